@@ -64,7 +64,7 @@ constexpr TControlRow kLayout[] = {
     {"Label3", TKind::Link, nullptr, 710, 568, 59, 14, nullptr, 12, clNavy, L"官方网站", 0},
 };
 
-const std::vector<std::wstring> kSearchModes = {L"模糊", L"精确", L"词首", L"词尾", L"拼音"};
+const std::vector<std::wstring> kSearchModes = {L"模糊", L"精确", L"词首", L"词尾", L"拼音", L"简拼", L"释义"};
 const std::vector<std::wstring> kChainLengths = {L"2", L"3", L"4", L"5", L"6", L"7", L"8",
                                                  L"9", L"10", L"15", L"20", L"30", L"40", L"50"};
 constexpr int kTenIdioms = 8;  // "10", the ninth entry

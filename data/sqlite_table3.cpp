@@ -8,7 +8,9 @@
 #include <limits>
 
 #include "data/gbk.h"
+#include "data/english_gloss.h"
 #include "data/gbk_like.h"
+#include "data/pinyin_initials.h"
 #include "data/sqlite_engine.h"
 
 namespace {
@@ -148,6 +150,8 @@ void TSQLiteDatabase::RegisterFunctions()
 {
     sqlite3_create_function(db_, "RANDOM", 1, SQLITE_UTF8, &random_, RandomFunction, nullptr, nullptr);
     RegisterGbkLike(db_);
+    RegisterPinyinInitials(db_);
+    RegisterEnglishGloss(db_);
 }
 
 void TSQLiteDatabase::SetRandomSource(std::shared_ptr<TRandomSource> source)
