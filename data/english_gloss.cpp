@@ -1,5 +1,7 @@
 #include "data/english_gloss.h"
 
+#include <cstring>
+
 #include "data/sqlite_engine.h"
 
 namespace {
@@ -27,12 +29,21 @@ std::optional<std::string_view> EnglishGloss(std::string_view oth)
 {
     // Only at the start of the text or of a line: a line break is a byte no
     // GBK character contains, so the label found there is whole, never the
-    // trail of one character run into the next.
-    for (size_t at = oth.find(kLabel); at != std::string_view::npos; at = oth.find(kLabel, at + 1)) {
-        if (at != 0 && oth[at - 1] != '\n' && oth[at - 1] != '\r')
-            continue;
-        const std::string_view rest = oth.substr(at + kLabel.size());
-        return rest.substr(0, rest.find_first_of("\r\n"));
+    // trail of one character run into the next. Going from line to line is
+    // also far quicker than looking for the label's first byte, which begins
+    // most Chinese punctuation.
+    for (size_t start = 0; start < oth.size();) {
+        const std::string_view line = oth.substr(start);
+        if (line.starts_with(kLabel)) {
+            const std::string_view gloss = line.substr(kLabel.size());
+            return gloss.substr(0, gloss.find_first_of("\r\n"));
+        }
+        // Every line break the store builder writes is CR LF, and a lone CR
+        // ends a line on no Windows edit control either: LF alone is looked for.
+        const void* next = std::memchr(line.data(), '\n', line.size());
+        if (!next)
+            break;
+        start = static_cast<size_t>(static_cast<const char*>(next) - oth.data()) + 1;
     }
     return std::nullopt;
 }
