@@ -58,15 +58,19 @@ screenshots: win
 	$(XVFB) ./scripts/screenshots.sh $(WIN)
 	./scripts/check-screenshot-frames.sh $(WIN)
 
-# Fuzzing the skin reader and parse with libFuzzer (clang only; never part of
-# make test, which replays the seed corpus instead). FUZZ_TIME in seconds.
+# Fuzzing with libFuzzer (clang only; never part of make test, which replays
+# the seed corpora instead), FUZZ_TIME seconds for each target: the skin
+# reader and parse, then the lookups (keywords and chain seeds through the
+# main window's logic), built by CMake with the fuzzer's coverage.
 FUZZ := build/fuzz
 FUZZ_TIME ?= 300
 FUZZ_SOURCES := tests/skin/fuzz_skin.cpp data/streams.cpp \
   $(filter-out ui/skin/win32_% ui/skin/win_%.cpp ui/skin/gdi_canvas.cpp ui/skin/skin_hint.cpp,$(wildcard ui/skin/*.cpp)) \
   tools/skin_packer/lzh_encoder.cpp tools/skin_packer/skin_archive_writer.cpp tools/skin_packer/bmp_writer.cpp
 
-fuzz:
+FUZZ_LOOKUP := $(FUZZ)/lookup
+
+fuzz: deps
 	@command -v clang++ >/dev/null && dpkg -s libfuzzer-14-dev >/dev/null 2>&1 || \
 	  { [ "$$(id -u)" -eq 0 ] || { echo "make fuzz needs clang and libfuzzer-14-dev" >&2; exit 1; }; \
 	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang libfuzzer-14-dev; }
@@ -75,6 +79,12 @@ fuzz:
 	  -o $(FUZZ)/fuzz_skin $(FUZZ_SOURCES)
 	$(FUZZ)/fuzz_skin $(FUZZ)/corpus tests/skin/corpus -max_total_time=$(FUZZ_TIME) -max_len=65536 \
 	  -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 -artifact_prefix=$(FUZZ)/artifacts/
+	cmake -S . -B $(FUZZ_LOOKUP)/build -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLEN_FUZZ=ON > /dev/null
+	cmake --build $(FUZZ_LOOKUP)/build --target fuzz_lookup -j $(JOBS)
+	mkdir -p $(FUZZ_LOOKUP)/corpus $(FUZZ_LOOKUP)/artifacts
+	$(FUZZ_LOOKUP)/build/tests/fuzz_lookup $(FUZZ_LOOKUP)/corpus tests/app/corpus -max_total_time=$(FUZZ_TIME) \
+	  -max_len=4096 -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 -artifact_prefix=$(FUZZ_LOOKUP)/artifacts/
 
 clean:
 	rm -rf build

@@ -40,6 +40,11 @@ else()
 endif()
 
 add_library(quorlen_sanitize INTERFACE)
+if(QUORLEN_FUZZ)
+  # libFuzzer's coverage for our code only: the engine does not link this.
+  set(QUORLEN_SANITIZE ON)
+  target_compile_options(quorlen_sanitize INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(QUORLEN_SANITIZE AND NOT WIN32)
   target_compile_options(quorlen_sanitize INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
