@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/package/program_process.h"
 #include "tests/support/temp_dir.h"
@@ -68,7 +70,7 @@ std::wstring VersionString(const std::vector<char>& block, const wchar_t* name)
 
 } // namespace
 
-TEST_CASE("the program's version resource and manifest")
+TEST_CASE("the program's icon, version resource and manifest")
 {
     const std::wstring exe = BuiltProgram().wstring();
     DWORD handle = 0;
@@ -95,6 +97,26 @@ TEST_CASE("the program's version resource and manifest")
     REQUIRE(found);
     const std::string manifest(static_cast<const char*>(LockResource(LoadResource(module, found))),
                                SizeofResource(module, found));
+    // The icon Explorer shows: the tile with see-through corners, at the
+    // sizes of a 100% and a 200% display.
+    for (int size : {16, 32, 48, 256}) {
+        CAPTURE(size);
+        const auto icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        REQUIRE(icon);
+        ICONINFO info{};
+        REQUIRE(GetIconInfo(icon, &info));
+        std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+        BITMAPINFO bi{};
+        bi.bmiHeader = {sizeof bi.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC dc = GetDC(nullptr);
+        CHECK(GetDIBits(dc, info.hbmColor, 0, static_cast<UINT>(size), pixels.data(), &bi, DIB_RGB_COLORS) == size);
+        ReleaseDC(nullptr, dc);
+        CHECK((pixels[0] >> 24) == 0);
+        CHECK((pixels[static_cast<size_t>(size) * size / 2 + 2] >> 24) == 255);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
     FreeLibrary(module);
     // Windows scales the fixed-pixel windows as a whole on a high-DPI display.
     CHECK(manifest.find(">false</dpiAware>") != std::string::npos);
