@@ -59,8 +59,20 @@ Section
   ${If} $0 != ""
   ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
     ExecWait '"$0\${UNINSTALLER}" /S _?=$0'
-    Delete "$0\${UNINSTALLER}"
-    RMDir "$0"
+    ; Its file and folder can stay in use for a moment after it ends. A
+    ; folder holding files of the user's own stays, after a few tries.
+    StrCpy $1 0
+    ${Do}
+      ClearErrors
+      Delete "$0\${UNINSTALLER}"
+      RMDir "$0"
+      ${IfNot} ${Errors}
+      ${OrIf} $1 >= 30
+        ${Break}
+      ${EndIf}
+      IntOp $1 $1 + 1
+      Sleep 100
+    ${Loop}
   ${EndIf}
 
   SetOutPath "$INSTDIR"
@@ -85,9 +97,21 @@ SectionEnd
 
 Section "Uninstall"
   Delete "${SHORTCUT}"
-  !include "${REMOVE}"
-  Delete "$INSTDIR\${UNINSTALLER}"
-  ; Not recursive: anything a user put into the folder stays, and so does the folder.
-  RMDir "$INSTDIR"
+  ; A program that has just ended may hold its file or folder for a moment:
+  ; a few tries. Not recursive: anything a user put into the folder stays,
+  ; and so does the folder.
+  StrCpy $1 0
+  ${Do}
+    ClearErrors
+    !include "${REMOVE}"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    RMDir "$INSTDIR"
+    ${IfNot} ${Errors}
+    ${OrIf} $1 >= 30
+      ${Break}
+    ${EndIf}
+    IntOp $1 $1 + 1
+    Sleep 100
+  ${Loop}
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -216,7 +216,7 @@ TEST_CASE("the installer: silent install over an earlier one, the shortcut start
     REQUIRE(fs::exists(earlier / "quorlen.exe"));
     // A second install elsewhere replaces the first: its uninstaller runs first.
     REQUIRE(Install(folder) == 0);
-    CHECK_FALSE(fs::exists(earlier));
+    CHECK_MESSAGE(!fs::exists(earlier), Utf8Names(fs::exists(earlier) ? earlier : root.path()).size(), " files left");
 
     auto expected = Shipped();
     expected.push_back("uninstall.exe");
@@ -252,13 +252,13 @@ TEST_CASE("the installer: silent install over an earlier one, the shortcut start
     CHECK(Utf8Names(folder) == expected);
 
     // The uninstaller hands its work to a copy of itself and returns: the
-    // folder going away is the sign it is done.
+    // signs it is done are awaited, up to a limit only a hung one reaches.
     const std::wstring uninstall = RegistryText(L"UninstallString");
     CHECK(SameFile(fs::path(uninstall.substr(1, uninstall.size() - 2)), folder / "uninstall.exe"));
     REQUIRE(RunToEnd(uninstall + L" /S") == 0);
-    for (int i = 0; i < 300 && fs::exists(folder); ++i)
+    for (int i = 0; i < 300 && (fs::exists(folder) || fs::exists(lnk) || UninstallKeyExists()); ++i)
         Sleep(100);
-    CHECK_FALSE(fs::exists(folder));
+    CHECK_MESSAGE(!fs::exists(folder), (fs::exists(folder) ? Utf8Names(folder).size() : 0), " files left");
     CHECK_FALSE(fs::exists(lnk));
     CHECK_FALSE(UninstallKeyExists());
     CoUninitialize();
