@@ -12,9 +12,9 @@
 
 #include "app/chain_game.h"
 #include "app/idiom_store.h"
-#include "app/list_model.h"
 #include "app/main_view.h"
 #include "app/search_query.h"
+#include "ui/list_model.h"
 
 class TMainLogic {
 public:
