@@ -1,12 +1,12 @@
 // The frame's hook for the control painters: a frame keeps its painters in a
 // TSkinControlList component of its own, so they go when the frame goes.
 #include "ui/control_atom.h"
+#include "ui/skin/data/skin_data.h"
 #include "ui/skin/painters/skin_child_controls.h"
 #include "ui/skin/painters/skin_common_controls.h"
-#include "ui/skin/data/skin_data.h"
-#include "ui/skin/win32/skin_messages.h"
 #include "ui/skin/painters/skinner_gdi.h"
 #include "ui/skin/runtime/win_skin_form.h"
+#include "ui/skin/win32/skin_messages.h"
 
 namespace {
 
