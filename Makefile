@@ -62,7 +62,7 @@ screenshots: win
 # make test, which replays the seed corpus instead). FUZZ_TIME in seconds.
 FUZZ := build/fuzz
 FUZZ_TIME ?= 300
-FUZZ_SOURCES := tests/skin/fuzz_skin.cpp data/streams.cpp \
+FUZZ_SOURCES := tests/skin/data/fuzz_skin.cpp data/streams.cpp \
   $(filter-out ui/skin/win32_% ui/skin/win_%.cpp ui/skin/gdi_canvas.cpp ui/skin/skin_hint.cpp,$(wildcard ui/skin/*.cpp)) \
   tools/skin_packer/lzh_encoder.cpp tools/skin_packer/skin_archive_writer.cpp tools/skin_packer/bmp_writer.cpp
 
@@ -73,7 +73,7 @@ fuzz:
 	mkdir -p $(FUZZ)/corpus $(FUZZ)/artifacts
 	clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
 	  -o $(FUZZ)/fuzz_skin $(FUZZ_SOURCES)
-	$(FUZZ)/fuzz_skin $(FUZZ)/corpus tests/skin/corpus -max_total_time=$(FUZZ_TIME) -max_len=65536 \
+	$(FUZZ)/fuzz_skin $(FUZZ)/corpus tests/skin/data/corpus -max_total_time=$(FUZZ_TIME) -max_len=65536 \
 	  -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 -artifact_prefix=$(FUZZ)/artifacts/
 
 clean:

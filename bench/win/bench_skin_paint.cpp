@@ -23,12 +23,12 @@
 #include "ui/button.h"
 #include "ui/db_grid_eh.h"
 #include "ui/form.h"
-#include "ui/skin/skin_child_controls.h"
-#include "ui/skin/skin_data.h"
-#include "ui/skin/skin_manage.h"
-#include "ui/skin/skin_scrollbar.h"
-#include "ui/skin/win32_platform.h"
-#include "ui/skin/win32_skin_resource.h"
+#include "ui/skin/painters/skin_child_controls.h"
+#include "ui/skin/data/skin_data.h"
+#include "ui/skin/data/skin_manage.h"
+#include "ui/skin/painters/skin_scrollbar.h"
+#include "ui/skin/win32/win32_platform.h"
+#include "ui/skin/win32/win32_skin_resource.h"
 #include "ui/speed_button.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "ui/db_grid_eh.h"
 #include "ui/flat_memo.h"
 #include "ui/form.h"
-#include "ui/skin/skin_messages.h"
+#include "ui/skin/win32/skin_messages.h"
 
 namespace {
 
