@@ -679,8 +679,12 @@ TEST_CASE("SkinFile reloads in place")
                     {{"h.bmp", CellStrip(2, 3, 3)}}));
 
     TSkinFixture f;
+    int changed = 0;
+    f.data.OnSkinChanged = [&](TSkinData&) { ++changed; };
     f.data.SetSkinFile(first);
     REQUIRE_FALSE(f.data.SkinEmpty);
+    // No frames to refresh yet: the load tells at once, once.
+    CHECK(changed == 1);
     CHECK(f.data.SkinFile() == first);
     CHECK(f.data.SkinName == "Full");
     const TDataSkinObject* header = f.data.Headerbar.get();

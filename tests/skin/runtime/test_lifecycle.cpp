@@ -148,8 +148,14 @@ TEST_CASE("a new skin through SkinFile renews metrics, buttons and colours")
     TRuntimeFixture f;
     TForm form(nullptr);
     HWND w = ShowForm(f, form);
+    // One load, one event, once the frames show the new skin.
     int changed = 0;
-    f.Data().OnSkinChanged = [&](TSkinData&) { ++changed; };
+    TFrameMetrics seen;
+    f.Data().OnSkinChanged = [&](TSkinData&) {
+        ++changed;
+        if (TWinSkinForm* frame = f.Frame(w))
+            seen = frame->Metrics;
+    };
 
     TempDir dir;
     const auto path = dir.path() / "second.skin";
@@ -161,13 +167,15 @@ TEST_CASE("a new skin through SkinFile renews metrics, buttons and colours")
     f.Data().SetSkinFile(path.string());
     CHECK_FALSE(f.Data().SkinEmpty);
     CHECK(f.Manager().CommandPending());
+    CHECK(changed == 0);
     // The buttons follow at once; the metrics with the command.
     TWinSkinForm* frame = f.Frame(w);
     REQUIRE(frame);
     CHECK(frame->Buttons.size() == f.Data().SysButtons.size());
     REQUIRE(PumpUntil([&] { return frame->Metrics == TFrameMetrics{kL2, kC2, kR2, kB2, 0}; }));
     Pump();
-    CHECK(changed >= 1);
+    CHECK(changed == 1);
+    CHECK(seen == TFrameMetrics{kL2, kC2, kR2, kB2, 0});
     CHECK(ClientSize(w).cx == 360);
     CHECK(ClientSize(w).cy == 240);
     CHECK(WindowSize(w).cx == 360 + kL2 + kR2);

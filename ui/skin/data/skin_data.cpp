@@ -120,8 +120,13 @@ void TSkinData::NotifySkinLoaded()
 {
     if (!SkinManager())
         Loaded();
-    EnsureSkinManager().SkinDataChanged(this);
-    if (OnSkinChanged)
+    TSkinManage& manager = EnsureSkinManager();
+    manager.SkinDataChanged(this);
+    // A running manager refreshes the windows on its timer and raises the
+    // event once they show the new skin; raised here as well, one load would
+    // be told twice. With nothing to refresh it is told now.
+    const bool deferred = manager.ManagerCommand == MC_SKINCHANGED && manager.CommandSkinData == this;
+    if (!deferred && OnSkinChanged)
         OnSkinChanged(*this);
 }
 
