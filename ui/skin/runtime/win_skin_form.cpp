@@ -9,6 +9,7 @@
 #include "ui/control_atom.h"
 #include "ui/form.h"
 #include "ui/gbk_text.h"
+#include "ui/popup_menu.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/runtime/skin_hint.h"
 #include "ui/skin/win32/skin_messages.h"
@@ -615,6 +616,9 @@ bool TWinSkinForm::Stage1(TMessage& m)
             // The program has had its say about the items; what it shows is drawn by the skin.
             if (data_->SkinControls.Has(TSkinControlType::xcSystemMenu))
                 MenuPainter->Prepare(menu, true);
+        } else if (const TPopupMenu* popup = ShownPopupMenu(menu)) {
+            if (popup->OwnerDraw)
+                MenuPainter->Prepare(menu);
         } else if (data_->SkinControls.Has(TSkinControlType::xcMainMenu) ||
                    data_->SkinControls.Has(TSkinControlType::xcMenuItem)) {
             MenuPainter->Prepare(menu);

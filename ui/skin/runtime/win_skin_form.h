@@ -23,6 +23,7 @@ class TWinSkinManage;
 class TWinSkinMenu;
 class TSkinMenuPainter;
 class TSkinControl;
+class TPopupMenu;
 
 // FrameState.
 enum TFrameState : int {
@@ -92,10 +93,12 @@ public:
     void DetachFrame();
     void ReleaseFrame();
 
-    // The control skinners of the window's controls. Until their unit exists
-    // these attach nothing.
+    // The control skinners of the window's controls, and the form's pop-up
+    // menus marked for the skin to draw (xcPopupMenu).
     void SkinChildControls();
     void DetachControlSkinners();
+    // The form's pop-up menu that is showing menu, if any.
+    TPopupMenu* ShownPopupMenu(HMENU menu) const;
     void ControlSkinnersChanged();
     void CloseControlHints();
 
