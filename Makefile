@@ -8,7 +8,7 @@ BENCH := build/bench
 SQLITE := third_party/sqlite3mc
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps native win test test-native test-win run bench screenshots fuzz clean
+.PHONY: all deps native win test test-native test-win run bench screenshots fuzz fuzz-build clean
 
 all: native win
 
@@ -58,23 +58,30 @@ screenshots: win
 	$(XVFB) ./scripts/screenshots.sh $(WIN)
 	./scripts/check-screenshot-frames.sh $(WIN)
 
-# Fuzzing the skin reader and parse with libFuzzer (clang only; never part of
-# make test, which replays the seed corpus instead). FUZZ_TIME in seconds.
+# Fuzzing with libFuzzer (clang only; never part of make test, which replays
+# the seed corpora instead). Each name in FUZZERS is a CMake target fuzz_NAME
+# made by quorlen_fuzzer, with its seeds in FUZZ_SEEDS_NAME and any options of
+# its own in FUZZ_FLAGS_NAME. FUZZ_TIME is in seconds, for each fuzzer.
 FUZZ := build/fuzz
 FUZZ_TIME ?= 300
-FUZZ_SOURCES := tests/skin/data/fuzz_skin.cpp data/streams.cpp \
-  $(filter-out ui/skin/win32_% ui/skin/win_%.cpp ui/skin/gdi_canvas.cpp ui/skin/skin_hint.cpp,$(wildcard ui/skin/*.cpp)) \
-  tools/skin_packer/lzh_encoder.cpp tools/skin_packer/skin_archive_writer.cpp tools/skin_packer/bmp_writer.cpp
+FUZZERS ?= skin
+FUZZ_SEEDS_skin := tests/skin/data/corpus
+FUZZ_FLAGS_skin := -max_len=65536
 
-fuzz:
+fuzz: $(addprefix fuzz-,$(FUZZERS))
+
+fuzz-build: deps
 	@command -v clang++ >/dev/null && dpkg -s libfuzzer-14-dev >/dev/null 2>&1 || \
 	  { [ "$$(id -u)" -eq 0 ] || { echo "make fuzz needs clang and libfuzzer-14-dev" >&2; exit 1; }; \
 	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang libfuzzer-14-dev; }
-	mkdir -p $(FUZZ)/corpus $(FUZZ)/artifacts
-	clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-	  -o $(FUZZ)/fuzz_skin $(FUZZ_SOURCES)
-	$(FUZZ)/fuzz_skin $(FUZZ)/corpus tests/skin/data/corpus -max_total_time=$(FUZZ_TIME) -max_len=65536 \
-	  -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 -artifact_prefix=$(FUZZ)/artifacts/
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLEN_SANITIZE=ON -DQUORLEN_FUZZ=ON > /dev/null
+	cmake --build $(FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+
+.PHONY: $(addprefix fuzz-,$(FUZZERS))
+$(addprefix fuzz-,$(FUZZERS)): fuzz-%: fuzz-build
+	mkdir -p $(FUZZ)/corpus/$* $(FUZZ)/artifacts/$*
+	$(FUZZ)/fuzzers/fuzz_$* $(FUZZ)/corpus/$* $(FUZZ_SEEDS_$*) -max_total_time=$(FUZZ_TIME) $(FUZZ_FLAGS_$*) \
+	  -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 -artifact_prefix=$(FUZZ)/artifacts/$*/
 
 clean:
 	rm -rf build

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/list_model.h"
 #include "app/main_form.h"
 #include "app/program.h"
 #include "bench/bench_timing.h"
@@ -23,6 +22,7 @@
 #include "ui/db_grid_eh.h"
 #include "ui/flat_memo.h"
 #include "ui/form.h"
+#include "ui/list_model.h"
 #include "ui/skin/win32/skin_messages.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/list_model.h"
+#include "tests/support/png_file.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/db_grid_eh.h"
@@ -19,8 +19,8 @@
 #include "ui/flat_memo.h"
 #include "ui/form.h"
 #include "ui/group_box.h"
-#include "tests/support/png_file.h"
 #include "ui/label.h"
+#include "ui/list_model.h"
 #include "ui/media_player.h"
 #include "ui/skin/painters/skin_child_controls.h"
 #include "ui/speed_button.h"

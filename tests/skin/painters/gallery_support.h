@@ -9,10 +9,10 @@
 #include "ui/application.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/data/skin_manage.h"
-#include "ui/skin/win32/win32_platform.h"
-#include "ui/skin/win32/win32_skin_resource.h"
 #include "ui/skin/runtime/win_skin_form.h"
 #include "ui/skin/runtime/win_skin_manage.h"
+#include "ui/skin/win32/win32_platform.h"
+#include "ui/skin/win32/win32_skin_resource.h"
 
 inline TSkinControlList* FramePainters(TWinSkinForm& frame)
 {

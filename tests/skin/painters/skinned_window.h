@@ -12,9 +12,9 @@
 #include "tools/skin_packer/bmp_writer.h"
 #include "tools/skin_packer/skin_archive_writer.h"
 #include "ui/form.h"
-#include "ui/skin/painters/skin_child_controls.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/data/skin_manage.h"
+#include "ui/skin/painters/skin_child_controls.h"
 #include "ui/skin/win32/win32_platform.h"
 
 // Colours of the test skin, chosen so that no two meet by accident.

@@ -3,11 +3,11 @@
 // without a skin.
 #include "tests/ui/ui_fixture.h"
 
+#include "ui/skin/data/skin_manage.h"
 #include "ui/skin/painters/skin_boxes.h"
 #include "ui/skin/painters/skin_button.h"
 #include "ui/skin/painters/skin_common_controls.h"
 #include "ui/skin/painters/skin_edits.h"
-#include "ui/skin/data/skin_manage.h"
 #include "ui/skin/painters/skin_scrollbar.h"
 #include "ui/skin/painters/skinner_gdi.h"
 #include "ui/skin/runtime/win_skin_form.h"

@@ -7,11 +7,11 @@
 
 #include <commctrl.h>
 
-#include "app/list_model.h"
 #include "tests/skin/painters/skinned_window.h"
 #include "ui/db_grid_eh.h"
 #include "ui/flat_memo.h"
 #include "ui/group_box.h"
+#include "ui/list_model.h"
 #include "ui/skin/painters/skin_scrollbar.h"
 
 using namespace skin_colours;

@@ -17,10 +17,10 @@
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/skin/data/skin_data.h"
-#include "ui/skin/win32/skin_messages.h"
-#include "ui/skin/win32/win32_platform.h"
 #include "ui/skin/runtime/win_skin_form.h"
 #include "ui/skin/runtime/win_skin_manage.h"
+#include "ui/skin/win32/skin_messages.h"
+#include "ui/skin/win32/win32_platform.h"
 
 namespace testskin {
 

@@ -3,8 +3,8 @@
 // place and cut, three-slice drawing and the opaque rectangles of a mask.
 #include <doctest/doctest.h>
 
-#include "ui/skin/runtime/frame_layout.h"
 #include "ui/skin/data/skin_platform.h"
+#include "ui/skin/runtime/frame_layout.h"
 
 namespace {
 

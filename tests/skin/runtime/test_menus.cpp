@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "ui/skin/win32/gdi_canvas.h"
 #include "ui/skin/runtime/win_skin_menu.h"
+#include "ui/skin/win32/gdi_canvas.h"
 
 using namespace testskin;
 

@@ -7,8 +7,8 @@
 
 #include "ui/png_property.h"
 #include "ui/skin/data/png_glyph.h"
-#include "ui/skin/painters/skin_control_rules.h"
 #include "ui/skin/data/skin_data.h"
+#include "ui/skin/painters/skin_control_rules.h"
 #include "ui/skin/painters/skinner_gdi.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <windowsx.h>
 
 #include "ui/media_player.h"
-#include "ui/skin/painters/companion_panel.h"
 #include "ui/skin/data/skin_data.h"
+#include "ui/skin/painters/companion_panel.h"
 #include "ui/skin/painters/skinner_gdi.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Tool buttons, with a window of their own or painted by their parent.
 #include <windowsx.h>
 
-#include "ui/skin/painters/skin_button.h"
 #include "ui/skin/data/skin_data.h"
+#include "ui/skin/painters/skin_button.h"
 #include "ui/skin/painters/skinner_gdi.h"
 
 // The head of the parent's WindowProc while a button without a window is

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ui/control_atom.h"
-#include "ui/skin/painters/skin_control.h"
 #include "ui/skin/data/skin_data.h"
+#include "ui/skin/painters/skin_control.h"
 #include "ui/skin/win32/user32_extras.h"
 
 void FillCanvas(TDibCanvas& work, COLORREF colour)

@@ -4,8 +4,8 @@
 // cells go onto it, and the parent's background behind a transparent control.
 #include <windows.h>
 
-#include "ui/skin/win32/gdi_canvas.h"
 #include "ui/skin/data/skin_image.h"
+#include "ui/skin/win32/gdi_canvas.h"
 
 class TSkinData;
 

@@ -1,8 +1,8 @@
 #include "ui/skin/runtime/skin_hint.h"
 
 #include "ui/control.h"
-#include "ui/skin/win32/skin_messages.h"
 #include "ui/skin/painters/skinner_gdi.h"
+#include "ui/skin/win32/skin_messages.h"
 
 namespace {
 

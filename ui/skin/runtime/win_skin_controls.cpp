@@ -3,12 +3,12 @@
 #include "ui/control_atom.h"
 #include "ui/form.h"
 #include "ui/popup_menu.h"
+#include "ui/skin/data/skin_data.h"
 #include "ui/skin/painters/skin_child_controls.h"
 #include "ui/skin/painters/skin_common_controls.h"
-#include "ui/skin/data/skin_data.h"
-#include "ui/skin/win32/skin_messages.h"
 #include "ui/skin/painters/skinner_gdi.h"
 #include "ui/skin/runtime/win_skin_form.h"
+#include "ui/skin/win32/skin_messages.h"
 
 namespace {
 

@@ -2,7 +2,11 @@
 // A skinned window frame: subclasses one top-level window (and, for a
 // widget-set form, its WindowProc), takes over the non-client messages, sizes
 // the frame from the skin's border images, paints borders, caption and
-// caption buttons, and shapes the window region.
+// caption buttons, and shapes the window region. One file per concern:
+// win_skin_frame_size.cpp (metrics, the non-client size, the region),
+// win_skin_frame_paint.cpp, win_skin_caption_buttons.cpp (hit-testing, the
+// buttons and the non-client mouse), win_skin_mdi.cpp; the frame's life,
+// attaching and message routing in win_skin_form.cpp.
 #include <windows.h>
 
 #include <memory>
@@ -13,6 +17,7 @@
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/skin/runtime/frame_layout.h"
+#include "ui/skin/runtime/win_skin_caption_buttons.h"
 #include "ui/skin/win32/gdi_canvas.h"
 #include "ui/wnd_thunk.h"
 
@@ -35,45 +40,6 @@ enum TFormKind : int { fkPlain = 0, fkMdiFrame = 1, fkMdiChild = 2 };
 enum TFrameWindowState : int { wsNormal = 0, wsMaximized = 1, wsMinimized = 2 };
 // CaptionStyle bits.
 enum TCaptionStyleBit : int { csMaxBox = 1, csMinBox = 2, csHelp = 4, csSysMenu = 8, csKeepStyle = 16 };
-
-// ButtonState of a non-client object.
-enum TNCButtonState : int { nbNormal = 1, nbPressed = 2, nbHot = 3 };
-
-// Something in the non-client area that reacts to the mouse.
-class TNCObject {
-public:
-    explicit TNCObject(TWinSkinForm& owner) : Owner(owner) {}
-    virtual ~TNCObject() = default;
-    TNCObject(const TNCObject&) = delete;
-    TNCObject& operator=(const TNCObject&) = delete;
-
-    virtual void MouseDown(POINT p);
-    virtual void MouseUp(POINT p);
-    virtual void MouseMove(POINT p);
-    virtual void MouseLeave();
-    virtual void Repaint() = 0;
-    virtual bool IsCaptionButton() const { return false; }
-
-    TWinSkinForm& Owner;
-    TSkinRect BoundsRect;  // window coordinates
-    bool Visible = false;
-    int ButtonState = nbNormal;
-    bool Enabled = true;
-};
-
-// One caption button. It keeps its own copy of the skin's definition, so a
-// skin reload or another frame never changes it under its feet.
-class TWinSysButton : public TNCObject {
-public:
-    TWinSysButton(TWinSkinForm& owner, const TDataSkinSysButton& def) : TNCObject(owner), Def(def) {}
-    void MouseUp(POINT p) override;
-    void Repaint() override;
-    bool IsCaptionButton() const override { return true; }
-    // Draws one cell into a canvas in window coordinates (the caption work bitmap).
-    void DrawTo(TDibCanvas& canvas, int cell);
-
-    TDataSkinSysButton Def;
-};
 
 class TWinSkinForm : public TComponent {
 public:
@@ -203,6 +169,12 @@ private:
     void OnTimer();
     void ReadWindowState();
     void ReadBorderStyle();
+    // An MDI frame (it holds an MDI client) or an MDI child, from the window.
+    void ReadFormKind(const TSkinData& data, DWORD exStyle);
+    // An MDI child's caption is at least the system's: the menu-bar strip makes up the rest.
+    void SetUpMdiChild();
+    // The caption text as the caption strip lays it out, padded on both sides.
+    std::wstring PaddedCaption() const;
     void DrawIconBitmap();
     void KeepClientSize(int clientWidth, int clientHeight);
     void ResizeFrame(int width, int height);

@@ -7,13 +7,13 @@
 #include "ui/control_atom.h"
 #include "ui/form.h"
 #include "ui/screen.h"
-#include "ui/skin/win32/gdi_canvas.h"
-#include "ui/skin/win32/user32_extras.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/runtime/skin_hint.h"
-#include "ui/skin/win32/skin_messages.h"
 #include "ui/skin/runtime/win_skin_form.h"
 #include "ui/skin/runtime/win_skin_menu.h"
+#include "ui/skin/win32/gdi_canvas.h"
+#include "ui/skin/win32/skin_messages.h"
+#include "ui/skin/win32/user32_extras.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cwctype>
 
 #include "ui/skin/data/skin_data.h"
-#include "ui/skin/win32/skin_messages.h"
 #include "ui/skin/runtime/win_skin_manage.h"
+#include "ui/skin/win32/skin_messages.h"
 
 namespace {
 

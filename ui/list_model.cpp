@@ -1,4 +1,4 @@
-#include "app/list_model.h"
+#include "ui/list_model.h"
 
 #include <algorithm>
 #include <cstring>
