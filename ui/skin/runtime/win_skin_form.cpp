@@ -595,6 +595,10 @@ bool TWinSkinForm::Stage3(TMessage& m)
     case WM_NCLBUTTONDBLCLK:
     case WM_NCRBUTTONDOWN:
         return OnNcMouse(m);
+    case WM_LBUTTONDOWN:
+        // A press in the window ends one on a caption button that came up unseen.
+        Pressed = nullptr;
+        return false;
     case SKINMSG_REPAINT:
         PaintFrame(nullptr);
         m.Result = 0;
@@ -689,6 +693,7 @@ void TWinSkinForm::DetachFrame()
     SetTimerRunning(false);
     HideHint();
     Hot = nullptr;
+    Pressed = nullptr;
     Unsubclass();
     DetachControlSkinners();
     SizeGrip = nullptr;
@@ -735,6 +740,7 @@ void TWinSkinForm::ReleaseFrame()
 {
     SetTimerRunning(false);
     Hot = nullptr;
+    Pressed = nullptr;
     Unsubclass();
     DetachControlSkinners();
     MenuBar.reset();

@@ -101,6 +101,9 @@ public:
     int RightExtent = 0;
     std::vector<std::unique_ptr<TWinSysButton>> Buttons;
     TNCObject* Hot = nullptr;
+    // What the left button went down on, until it comes up: only a release on
+    // the same caption button runs its action, as the system's own buttons do.
+    TNCObject* Pressed = nullptr;
     std::unique_ptr<TWinSkinMenu> MenuBar;
     std::unique_ptr<TSkinMenuPainter> MenuPainter;
     HMENU Menu = nullptr;
