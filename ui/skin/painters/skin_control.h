@@ -55,7 +55,7 @@ public:
     // moved to speak window coordinates, so that a control with a border is
     // drawn where it is and not a border width off.
     void PaintWindowInClient(HDC dc);
-    // WM_PAINT painted by PaintWindow (into the given DC or a BeginPaint one)
+    // WM_PAINT painted by PaintWindowInClient (into the given DC or a BeginPaint one)
     // and WM_ERASEBKGND swallowed, so nothing flickers; true when m was one.
     bool PaintsOwnWindow(TMessage& m);
     virtual void PaintTo(HDC dc, const RECT& r) {}
