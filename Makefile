@@ -1,14 +1,15 @@
-# The README's two commands, `make run` and `make test`, plus `make bench`.
-# Each installs what is missing first.
+# The README's two commands, `make run` and `make test`, plus `make bench`,
+# `make dist` and `make screenshots`. Each installs what is missing first.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 NATIVE := build/native
 WIN := build/win
 BENCH := build/bench
+DIST := build/dist
 SQLITE := third_party/sqlite3mc
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps native win test test-native test-win run bench screenshots fuzz fuzz-build clean
+.PHONY: all deps native win dist test test-native test-win test-dist run bench screenshots fuzz fuzz-build clean
 
 all: native win
 
@@ -16,10 +17,11 @@ deps:
 	@./scripts/install-deps.sh
 	@./scripts/fetch-sqlite.sh $(SQLITE)
 
-$(NATIVE)/CMakeCache.txt: | deps
+# The makefile CMake writes last: a configure stopped halfway runs again.
+$(NATIVE)/Makefile: | deps
 	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DQUORLEN_SANITIZE=ON
 
-native: deps $(NATIVE)/CMakeCache.txt
+native: deps $(NATIVE)/Makefile
 	cmake --build $(NATIVE) -j $(JOBS)
 
 # The cross build runs the store builder and skin tools of the native build;
@@ -27,8 +29,12 @@ native: deps $(NATIVE)/CMakeCache.txt
 win: native
 	cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DQUORLEN_BENCH=ON \
-	  -DQUORLEN_HOST_TOOLS=$(CURDIR)/$(NATIVE)/tools > /dev/null
+	  -DQUORLEN_HOST_TOOLS=$(CURDIR)/$(NATIVE)/tools -DQUORLEN_DIST_DIR=$(CURDIR)/$(DIST) > /dev/null
 	cmake --build $(WIN) -j $(JOBS)
+
+# The portable zip and the installer, in build/dist.
+dist: win
+	cmake --build $(WIN) --target dist
 
 test-native: native
 	ctest --test-dir $(NATIVE) --output-on-failure
@@ -37,7 +43,11 @@ test-win: win
 	@./scripts/wine-prefix.sh
 	$(XVFB) ./scripts/win-tests.sh $(WIN)
 
-test: test-native test-win
+test-dist: dist
+	@./scripts/wine-prefix.sh
+	$(XVFB) ./scripts/package-tests.sh $(WIN)
+
+test: test-native test-win test-dist
 
 run: win
 	@./scripts/wine-prefix.sh
@@ -52,11 +62,13 @@ bench: deps
 	$(XVFB) ./scripts/run-benchmarks.sh $(WIN)
 
 # Pictures of the main window, the about window and the skin gallery in
-# build/screenshots, their skinned frames checked against the skin's images.
+# build/screenshots, their skinned frames checked against the skin's images;
+# the README's three go to docs/.
 screenshots: win
 	@./scripts/wine-prefix.sh
 	$(XVFB) ./scripts/screenshots.sh $(WIN)
 	./scripts/check-screenshot-frames.sh $(WIN)
+	./scripts/readme-pictures.sh
 
 # Fuzzing with libFuzzer (clang only; never part of make test, which replays
 # the seed corpora instead). Each name in FUZZERS is a CMake target fuzz_NAME
@@ -64,9 +76,11 @@ screenshots: win
 # its own in FUZZ_FLAGS_NAME. FUZZ_TIME is in seconds, for each fuzzer.
 FUZZ := build/fuzz
 FUZZ_TIME ?= 300
-FUZZERS ?= skin
+FUZZERS ?= skin lookup
 FUZZ_SEEDS_skin := tests/skin/data/corpus
 FUZZ_FLAGS_skin := -max_len=65536
+FUZZ_SEEDS_lookup := tests/app/corpus
+FUZZ_FLAGS_lookup := -max_len=4096
 
 fuzz: $(addprefix fuzz-,$(FUZZERS))
 

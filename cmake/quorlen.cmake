@@ -13,6 +13,8 @@ quorlen_expose_header("${QUORLEN_STB_IMAGE_HEADER}" "stb/stb_image.h")
 # Tests write PNG files with its sibling.
 get_filename_component(_stb_dir "${QUORLEN_STB_IMAGE_HEADER}" DIRECTORY)
 quorlen_expose_header("${_stb_dir}/stb_image_write.h" "stb/stb_image_write.h")
+# The icon maker draws the program's character with its sibling.
+quorlen_expose_header("${_stb_dir}/stb_truetype.h" "stb/stb_truetype.h")
 if(EXISTS "${QUORLEN_JSON_HEADER}")
   # json.hpp is a single header on Debian; its folder may hold a few siblings
   get_filename_component(_json_dir "${QUORLEN_JSON_HEADER}" DIRECTORY)
