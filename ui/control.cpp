@@ -33,6 +33,8 @@ void TControl::SetParent(TWinControl* parent)
     parent_ = parent;
     if (parent_) {
         parent_->AddChild(this);
+        if (parent_color_)
+            ApplyColor(parent_->Color());
         Invalidate();
     }
 }
@@ -71,10 +73,23 @@ void TControl::SetCaption(const std::wstring& caption)
 
 void TControl::SetColor(TColor color)
 {
+    parent_color_ = false;
+    ApplyColor(color);
+}
+
+void TControl::ApplyColor(TColor color)
+{
     if (color == color_)
         return;
     color_ = color;
     ColorChanged();
+}
+
+void TControl::SetParentColor(bool value)
+{
+    parent_color_ = value;
+    if (value && parent_)
+        ApplyColor(parent_->Color());
 }
 
 void TControl::Click()
@@ -445,6 +460,9 @@ void TWinControl::FontChanged()
 void TWinControl::ColorChanged()
 {
     Invalidate();
+    for (TControl* c : controls_)
+        if (c->parent_color_)
+            c->ApplyColor(color_);
 }
 
 HBRUSH TWinControl::ColorBrush()

@@ -58,6 +58,11 @@ public:
 
     TColor Color() const { return color_; }
     virtual void SetColor(TColor color);
+    // Whether the control shows its parent's Color and follows it when it
+    // changes (a skin recolours the parent after the control was placed);
+    // a Color of its own ends that.
+    bool ParentColor() const { return parent_color_; }
+    void SetParentColor(bool value);
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
 
@@ -84,6 +89,8 @@ public:
 protected:
     virtual void FontChanged() { Invalidate(); }
     virtual void ColorChanged() { Invalidate(); }
+    // Color without ending ParentColor.
+    void ApplyColor(TColor color);
     void DetachFromParent() { parent_ = nullptr; }
     friend class TWinControl;
 
@@ -93,6 +100,7 @@ protected:
     bool enabled_ = true;
     std::wstring caption_;
     TColor color_ = clBtnFace;
+    bool parent_color_ = false;
     TFont font_;
     TCursor cursor_ = crDefault;
     TPopupMenu* popup_menu_ = nullptr;

@@ -55,13 +55,7 @@ void TCustomMemo::WndProc(TMessage& m)
 TFlatMemo::TFlatMemo(TComponent* owner) : TCustomMemo(owner)
 {
     SetReadOnly(true);
-}
-
-void TFlatMemo::SetParent(TWinControl* parent)
-{
-    if (parent)
-        color_ = parent->Color();
-    TCustomMemo::SetParent(parent);
+    SetParentColor(true);
 }
 
 void TFlatMemo::CreateParams(TCreateParams& params)

@@ -36,8 +36,6 @@ public:
     bool InheritsFrom(std::string_view cls) const override { return cls == "TFlatMemo" || TCustomMemo::InheritsFrom(cls); }
 
     TColor BorderColor() const { return border_color_; }
-    // Takes the parent's colour as its background.
-    void SetParent(TWinControl* parent) override;
 
 protected:
     void CreateParams(TCreateParams& params) override;

@@ -52,7 +52,9 @@ void TPopupMenu::Popup(int x, int y)
         else
             AppendMenuW(menu.get(), MF_STRING, item->Command(), item->Caption.c_str());
     }
+    shown_ = menu.get();
     TrackPopupMenuEx(menu.get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, form->Handle(), nullptr);
+    shown_ = nullptr;
 }
 
 bool TPopupMenu::DispatchCommand(UINT command)

@@ -42,9 +42,14 @@ public:
     const std::vector<TMenuItem*>& Items() const { return items_; }
     // Shows the menu at a screen point; a chosen item reaches the owner form as WM_COMMAND.
     void Popup(int x, int y);
+    // The menu while it is shown, else none: how the form's painter knows it.
+    HMENU Handle() const { return shown_; }
+    // Whether the form's painter draws the items (set by the painter).
+    bool OwnerDraw = false;
     // The owner form passes menu commands here; true when one of ours.
     bool DispatchCommand(UINT command);
 
 private:
     std::vector<TMenuItem*> items_;
+    HMENU shown_ = nullptr;
 };

@@ -234,6 +234,72 @@ TEST_CASE("bitmap names: the name after the last separator, lower-case .bmp only
     CHECK(topWidth("other.bmp") == 0);  // not in the archive
 }
 
+namespace {
+
+// The same picture stored top row first: rows reversed, height negative.
+std::vector<uint8_t> TopDown(std::vector<uint8_t> file)
+{
+    const int32_t w = file[18] | file[19] << 8, h = file[22] | file[23] << 8;
+    const size_t stride = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
+    std::vector<uint8_t> rows(file.begin() + 54, file.end());
+    for (int32_t y = 0; y < h; ++y)
+        std::copy_n(rows.begin() + static_cast<ptrdiff_t>((h - 1 - y) * stride), stride,
+                    file.begin() + 54 + static_cast<ptrdiff_t>(y * stride));
+    const auto negative = static_cast<uint32_t>(-h);
+    for (int i = 0; i < 4; ++i)
+        file[22 + i] = static_cast<uint8_t>(negative >> (8 * i));
+    return file;
+}
+
+// A 2 x 2 picture of two palette colours, RLE8-compressed.
+std::vector<uint8_t> Rle8Bitmap()
+{
+    std::vector<uint8_t> f{'B', 'M'};
+    const std::vector<uint8_t> data{2, 0, 0, 0, 2, 1, 0, 1};
+    PutLe32(f, 14 + 40 + 8 + static_cast<int64_t>(data.size()));
+    PutLe32(f, 0);
+    PutLe32(f, 14 + 40 + 8);
+    PutLe32(f, 40);
+    PutLe32(f, 2);
+    PutLe32(f, 2);
+    f.insert(f.end(), {1, 0, 8, 0});
+    PutLe32(f, 1);  // BI_RLE8
+    PutLe32(f, static_cast<int64_t>(data.size()));
+    PutLe32(f, 2835);
+    PutLe32(f, 2835);
+    PutLe32(f, 2);
+    PutLe32(f, 0);
+    f.insert(f.end(), {0, 0, 255, 0, 255, 0, 0, 0});
+    f.insert(f.end(), data.begin(), data.end());
+    return f;
+}
+
+} // namespace
+
+TEST_CASE("a top-down bitmap loads; one that cannot be read stays empty and the load names it")
+{
+    TSkinImage picture(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            picture.SetPixel(x, y, Rgb(x * 60, y * 90, 5));
+    const std::string ini = "[Personality]\nTop=top.bmp\nLeft=Left.bmp\n[Headerbar]\nImage=left.bmp\n";
+    std::vector<TSkinFileEntry> files{{"skin.ini", std::vector<uint8_t>(ini.begin(), ini.end())},
+                                      {"top.bmp", TopDown(EncodeBitmapFile(picture))},
+                                      {"left.bmp", Rle8Bitmap()}};
+    TSkinFixture f;
+    REQUIRE(f.Load(PackSkinArchive(WriteSkinArchive(files))));
+    CHECK(f.data.BorderTop.Bitmap == picture);
+    CHECK(f.data.BorderLeft.Bitmap.Empty());
+    REQUIRE(f.data.Headerbar);
+    CHECK(f.data.Headerbar->Bitmap.Empty());
+    // Named twice, in two spellings: reported once, by its archive name.
+    CHECK(f.data.UnreadImages() == std::vector<std::string>{"left.bmp"});
+
+    // The next load reports only its own.
+    REQUIRE(f.Load("[Personality]\nTop=top.bmp\n", {{"top.bmp", picture}}));
+    CHECK(f.data.UnreadImages().empty());
+}
+
 TEST_CASE("an empty Image leaves the element absent")
 {
     TSkinFixture f;
@@ -613,8 +679,12 @@ TEST_CASE("SkinFile reloads in place")
                     {{"h.bmp", CellStrip(2, 3, 3)}}));
 
     TSkinFixture f;
+    int changed = 0;
+    f.data.OnSkinChanged = [&](TSkinData&) { ++changed; };
     f.data.SetSkinFile(first);
     REQUIRE_FALSE(f.data.SkinEmpty);
+    // No frames to refresh yet: the load tells at once, once.
+    CHECK(changed == 1);
     CHECK(f.data.SkinFile() == first);
     CHECK(f.data.SkinName == "Full");
     const TDataSkinObject* header = f.data.Headerbar.get();

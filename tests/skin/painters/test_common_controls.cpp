@@ -90,6 +90,25 @@ TEST_CASE("A progress bar: the trough, and the chunk over the part done")
     CHECK(WindowPixel(p, 150, 10) == Ref(kChunk));
 }
 
+TEST_CASE("A bordered control is painted where its client area is, not a border width off")
+{
+    TCommonWindow w;
+    // The same client area, 200 x 20, with and without a one-pixel border.
+    HWND plain = w.Make(PROGRESS_CLASSW, 0, 10, 10, 200, 20);
+    HWND bordered = w.Make(PROGRESS_CLASSW, WS_BORDER, 10, 40, 202, 22);
+    for (HWND p : {plain, bordered}) {
+        SendMessageW(p, PBM_SETRANGE32, 0, 100);
+        SendMessageW(p, PBM_SETPOS, 50, 0);
+        w.Skin(p);
+    }
+    const TWindowShot want(plain), got(bordered);
+    int wrong = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 200; ++x)
+            wrong += got.At(x + 1, y + 1) != want.At(x, y);
+    CHECK(wrong == 0);
+}
+
 TEST_CASE("A track bar: the groove along its channel and the thumb's cell; the thumb still moves by key")
 {
     TCommonWindow w;

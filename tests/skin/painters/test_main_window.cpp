@@ -112,6 +112,25 @@ TEST_CASE("The links on a group box's edge sit on the face the box is painted in
     }
 }
 
+TEST_CASE("The memo shows the same face as the skinned group box around it")
+{
+    TSkinnedMain f;
+    REQUIRE(f.painters != nullptr);
+    TForm1& m = *f.form;
+    const TSkinData& data = *m.SkinData1;
+    const COLORREF face = SkinColourRef(data, data.SkinColours[SC_BUTTONFACE]);
+    REQUIRE(face != ColorToRGB(clBtnFace));
+    CHECK(m.FlatMemo1->Color() == m.GroupBox3->Color());
+    m.SetMemoText("");
+    f.Pump();
+    RECT client;
+    GetClientRect(m.FlatMemo1->Handle(), &client);
+    HDC dc = GetDC(m.FlatMemo1->Handle());
+    const COLORREF inside = GetPixel(dc, client.right / 2, client.bottom / 2);
+    ReleaseDC(m.FlatMemo1->Handle(), dc);
+    CHECK(inside == face);
+}
+
 TEST_CASE("The skinned main window works as it does without a skin")
 {
     TSkinnedMain f;

@@ -163,6 +163,45 @@ TEST_CASE("hot, pressed and released: the close button's states and its action")
     }
 }
 
+TEST_CASE("a button acts only when pressed and released on it")
+{
+    TRuntimeFixture f;
+    HWND w = f.SkinnedWindow();
+    TWinSkinForm& frame = *f.Frame(w);
+    TWinSysButton* minimize = ButtonWithAction(frame, 2);
+    TWinSysButton* close = ButtonWithAction(frame, 0);
+    REQUIRE(minimize);
+    REQUIRE(close);
+    const LPARAM onMinimize = ScreenPoint(w, Centre(*minimize).x, Centre(*minimize).y);
+    const LPARAM onClose = ScreenPoint(w, Centre(*close).x, Centre(*close).y);
+    auto pressInClient = [&] { SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50)); };
+
+    SUBCASE("pressed on Minimize, released on Close")
+    {
+        SendMessageW(w, WM_NCMOUSEMOVE, HTCAPTION, onMinimize);
+        SendMessageW(w, WM_NCLBUTTONDOWN, HTCAPTION, onMinimize);
+        SendMessageW(w, WM_NCMOUSEMOVE, HTCAPTION, onClose);
+        SendMessageW(w, WM_NCLBUTTONUP, HTCAPTION, onClose);
+    }
+    SUBCASE("pressed in the window, released on Close")
+    {
+        pressInClient();
+        SendMessageW(w, WM_NCMOUSEMOVE, HTCAPTION, onClose);
+        SendMessageW(w, WM_NCLBUTTONUP, HTCAPTION, onClose);
+    }
+    SUBCASE("a press on Close that ended elsewhere does not count for a later release")
+    {
+        SendMessageW(w, WM_NCMOUSEMOVE, HTCAPTION, onClose);
+        SendMessageW(w, WM_NCLBUTTONDOWN, HTCAPTION, onClose);
+        pressInClient();
+        SendMessageW(w, WM_NCLBUTTONUP, HTCAPTION, onClose);
+    }
+    Pump();
+    CHECK(WindowLogs()[w].SysCommands.empty());
+    CHECK(IsWindow(w));
+    CHECK(frame.WindowState == wsNormal);
+}
+
 TEST_CASE("minimize, maximize and the disabled cell")
 {
     TRuntimeFixture f;

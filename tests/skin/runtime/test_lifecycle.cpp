@@ -148,8 +148,14 @@ TEST_CASE("a new skin through SkinFile renews metrics, buttons and colours")
     TRuntimeFixture f;
     TForm form(nullptr);
     HWND w = ShowForm(f, form);
+    // One load, one event, once the frames show the new skin.
     int changed = 0;
-    f.Data().OnSkinChanged = [&](TSkinData&) { ++changed; };
+    TFrameMetrics seen;
+    f.Data().OnSkinChanged = [&](TSkinData&) {
+        ++changed;
+        if (TWinSkinForm* frame = f.Frame(w))
+            seen = frame->Metrics;
+    };
 
     TempDir dir;
     const auto path = dir.path() / "second.skin";
@@ -161,13 +167,15 @@ TEST_CASE("a new skin through SkinFile renews metrics, buttons and colours")
     f.Data().SetSkinFile(path.string());
     CHECK_FALSE(f.Data().SkinEmpty);
     CHECK(f.Manager().CommandPending());
+    CHECK(changed == 0);
     // The buttons follow at once; the metrics with the command.
     TWinSkinForm* frame = f.Frame(w);
     REQUIRE(frame);
     CHECK(frame->Buttons.size() == f.Data().SysButtons.size());
     REQUIRE(PumpUntil([&] { return frame->Metrics == TFrameMetrics{kL2, kC2, kR2, kB2, 0}; }));
     Pump();
-    CHECK(changed >= 1);
+    CHECK(changed == 1);
+    CHECK(seen == TFrameMetrics{kL2, kC2, kR2, kB2, 0});
     CHECK(ClientSize(w).cx == 360);
     CHECK(ClientSize(w).cy == 240);
     CHECK(WindowSize(w).cx == 360 + kL2 + kR2);
@@ -269,30 +277,48 @@ void CALLBACK WatchPopup(HWND, UINT, UINT_PTR id, DWORD)
 
 } // namespace
 
-TEST_CASE("a form's pop-up menu is skinned while it is open")
+TEST_CASE("a form's pop-up menu: skinned while it is open, its items the skin's only with xcPopupMenu")
 {
     TRuntimeFixture f;
     TForm form(nullptr);
-    HWND w = ShowForm(f, form);
     auto* menu = form.Make<TPopupMenu>();
     for (const wchar_t* caption : {L"全选", L"-", L"复制"}) {
         auto* item = form.Make<TMenuItem>();
         item->Caption = caption;
         menu->Add(item);
     }
-    g_popup = {};
-    SetTimer(nullptr, 0, 50, WatchPopup);
-    RECT wr;
-    GetWindowRect(w, &wr);
-    menu->Popup(wr.left + 60, wr.top + 80);
-    CHECK(g_popup.Seen);
-    CHECK(g_popup.Skinned);
-    CHECK(g_popup.Tracked == 1);
-    CHECK(g_popup.OwnerDrawn == 3);
-    Pump();
-    CHECK(f.Manager().PopMenuCount() == 0);
-    CHECK(f.Manager().MenuKind == 0);
-    CHECK_FALSE(f.Manager().MenuTracking);
+    auto open = [&] {
+        HWND w = ShowForm(f, form);
+        g_popup = {};
+        SetTimer(nullptr, 0, 50, WatchPopup);
+        RECT wr;
+        GetWindowRect(w, &wr);
+        menu->Popup(wr.left + 60, wr.top + 80);
+        CHECK(g_popup.Seen);
+    };
+    SUBCASE("with xcPopupMenu the frame prepares the menu for owner drawing")
+    {
+        open();
+        CHECK(menu->OwnerDraw);
+        CHECK(g_popup.Skinned);
+        CHECK(g_popup.Tracked == 1);
+        CHECK(g_popup.OwnerDrawn == 3);
+        Pump();
+        CHECK(f.Manager().PopMenuCount() == 0);
+        CHECK(f.Manager().MenuKind == 0);
+        CHECK_FALSE(f.Manager().MenuTracking);
+        // The skin goes: the menu is the system's again.
+        f.Data().SetActive(false);
+        REQUIRE(PumpUntil([&] { return f.Manager().Frames().empty(); }));
+        CHECK_FALSE(menu->OwnerDraw);
+    }
+    SUBCASE("without it the items stay the system's")
+    {
+        f.Data().SkinControls.Exclude(TSkinControlType::xcPopupMenu);
+        open();
+        CHECK_FALSE(menu->OwnerDraw);
+        CHECK(g_popup.OwnerDrawn == 0);
+    }
 }
 
 TEST_CASE("re-skinning one window by command 7")

@@ -120,8 +120,13 @@ void TSkinData::NotifySkinLoaded()
 {
     if (!SkinManager())
         Loaded();
-    EnsureSkinManager().SkinDataChanged(this);
-    if (OnSkinChanged)
+    TSkinManage& manager = EnsureSkinManager();
+    manager.SkinDataChanged(this);
+    // A running manager refreshes the windows on its timer and raises the
+    // event once they show the new skin; raised here as well, one load would
+    // be told twice. With nothing to refresh it is told now.
+    const bool deferred = manager.ManagerCommand == MC_SKINCHANGED && manager.CommandSkinData == this;
+    if (!deferred && OnSkinChanged)
         OnSkinChanged(*this);
 }
 
@@ -136,6 +141,7 @@ bool TSkinData::LoadSkin()
         ini_.reset();
         sections_.clear();
     }};
+    unreadImages_.clear();
     reader_ = std::make_unique<TSkinReader>([this](const std::string& text) { platform_.ShowMessage(text); });
     work_ = std::make_unique<TMemoryStream>();
     if (!reader_->ReadArchive(storedSkin_)) {
@@ -167,7 +173,11 @@ void TSkinData::LoadSkinBitmap(TSkinImage& image, const std::string& value)
         image.Clear();
         return;
     }
-    LoadBitmapFile(image, work_->Memory(), static_cast<size_t>(work_->Size()));
+    if (LoadBitmapFile(image, work_->Memory(), static_cast<size_t>(work_->Size())))
+        return;
+    const std::string archiveName = LowerAscii(name);
+    if (std::find(unreadImages_.begin(), unreadImages_.end(), archiveName) == unreadImages_.end())
+        unreadImages_.push_back(archiveName);
 }
 
 // ---- reading helpers ----

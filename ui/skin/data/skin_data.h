@@ -147,6 +147,9 @@ public:
 
     // Why the last LoadSkin refused its package (empty after a good load).
     const std::string& LastLoadError() const { return lastLoadError_; }
+    // Archive files the last load found but could not decode as bitmaps, in
+    // the order they were first named; the elements that name them stay empty.
+    const std::vector<std::string>& UnreadImages() const { return unreadImages_; }
     const TSkinPlatform& Platform() const { return platform_; }
     // A colour value as painted now.
     TColour ResolveColour(TColour c) const { return platform_.Resolve(c); }
@@ -180,6 +183,7 @@ private:
     std::string skinFile_;
     TMemoryStream storedSkin_;
     std::string lastLoadError_;
+    std::vector<std::string> unreadImages_;
 
     // Held only while a load runs.
     std::unique_ptr<TSkinReader> reader_;

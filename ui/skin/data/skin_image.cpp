@@ -107,8 +107,11 @@ bool LoadBitmapFile(TSkinImage& image, const uint8_t* data, size_t size)
     if (size < 26 || data[0] != 'B' || data[1] != 'M' || size > INT32_MAX)
         return false;
     int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &comp) || w <= 0 || h <= 0)
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &comp) || w <= 0 || h == 0 || h == INT32_MIN)
         return false;
+    // A negative height is a picture stored top row first; the decoder turns
+    // it round itself, and only its size matters here.
+    h = h < 0 ? -h : h;
     // The decoder allocates the whole picture before it reads the pixels, so
     // a damaged header would make a few bytes ask for gigabytes. An honest
     // file holds at least one bit per pixel.

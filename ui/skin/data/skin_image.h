@@ -48,9 +48,10 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// Decodes a Windows bitmap file (any depth stb_image reads). False, and the
-// image cleared, for anything else or for a file whose size cannot hold the
-// picture its header claims.
+// Decodes a Windows bitmap file, stored bottom-up or top-down, of any depth
+// stb_image reads (not RLE-compressed). False, and the image cleared, for
+// anything else or for a file whose size cannot hold the picture its header
+// claims.
 bool LoadBitmapFile(TSkinImage& image, const uint8_t* data, size_t size);
 
 // One equal-width (side by side) or equal-height (stacked) cell of an image,

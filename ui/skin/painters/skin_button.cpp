@@ -113,13 +113,7 @@ bool TSkinButton::BeforeMessage(TMessage& m)
         // focus changes; draw the skinned face there too.
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam);
         if (item && item->CtlType == ODT_BUTTON) {
-            RECT r;
-            GetWindowRect(handle_, &r);
-            OffsetRect(&r, -r.left, -r.top);
-            try {
-                PaintTo(item->hDC, r);
-            } catch (...) {
-            }
+            PaintWindowInClient(item->hDC);
             m.Result = TRUE;
             return false;
         }

@@ -220,7 +220,10 @@ void TSkinControl::AfterMessage(TMessage& m)
         Repaint();
         break;
     case WM_PAINT:
-        PaintWindow(reinterpret_cast<HDC>(m.WParam));
+        if (m.WParam)
+            PaintWindowInClient(reinterpret_cast<HDC>(m.WParam));
+        else
+            PaintWindow(nullptr);
         break;
     }
 }
@@ -253,6 +256,20 @@ void TSkinControl::PaintWindow(HDC dc)
     }
     if (!dc)
         ReleaseDC(handle_, use);
+}
+
+void TSkinControl::PaintWindowInClient(HDC dc)
+{
+    if (!dc || !IsWindow(handle_))
+        return;
+    RECT outer, client;
+    GetWindowRect(handle_, &outer);
+    GetClientRect(handle_, &client);
+    MapWindowPoints(handle_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const int saved = SaveDC(dc);
+    OffsetWindowOrgEx(dc, client.left - outer.left, client.top - outer.top, nullptr);
+    PaintWindow(dc);
+    RestoreDC(dc, saved);
 }
 
 std::wstring TSkinControl::CaptionText() const
@@ -405,7 +422,7 @@ bool TSkinControl::PaintsOwnWindow(TMessage& m)
     const bool own = dc == nullptr;
     if (own)
         dc = BeginPaint(handle_, &ps);
-    PaintWindow(dc);
+    PaintWindowInClient(dc);
     if (own)
         EndPaint(handle_, &ps);
     m.Result = 0;

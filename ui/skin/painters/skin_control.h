@@ -48,9 +48,14 @@ public:
     // True: the previous handler runs, then AfterMessage.
     virtual bool BeforeMessage(TMessage& m);
     virtual void AfterMessage(TMessage& m);
-    // Paints the whole window into dc (its window DC when none).
+    // Paints the whole window into dc (its window DC when none). The painters
+    // speak window coordinates: dc's origin is the window's top-left corner.
     virtual void PaintWindow(HDC dc);
-    // WM_PAINT painted by PaintWindow (into the given DC or a BeginPaint one)
+    // The same into a DC of the client area (WM_PAINT's, a draw-item DC),
+    // moved to speak window coordinates, so that a control with a border is
+    // drawn where it is and not a border width off.
+    void PaintWindowInClient(HDC dc);
+    // WM_PAINT painted by PaintWindowInClient (into the given DC or a BeginPaint one)
     // and WM_ERASEBKGND swallowed, so nothing flickers; true when m was one.
     bool PaintsOwnWindow(TMessage& m);
     virtual void PaintTo(HDC dc, const RECT& r) {}

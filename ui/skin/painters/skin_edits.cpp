@@ -3,6 +3,7 @@
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/painters/skin_scrollbar.h"
 #include "ui/skin/painters/skinner_gdi.h"
+#include "ui/skin/win32/user32_extras.h"
 
 namespace {
 
@@ -96,9 +97,10 @@ void TSkinComBox::FollowDrop(const TMessage& m)
         return;
     following_ = true;
     if (!list_ || !IsWindow(list_)) {
+        const auto getInfo = User32Extras().GetComboBoxInfo;
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
-        list_ = GetComboBoxInfo(handle_, &info) ? info.hwndList : nullptr;
+        list_ = getInfo && getInfo(handle_, &info) ? info.hwndList : nullptr;
     }
     following_ = false;
     if (!list_)
@@ -181,9 +183,10 @@ void TSkinComBox::AfterMessage(TMessage& m)
 
 RECT TSkinComBox::ButtonRect() const
 {
+    const auto getInfo = User32Extras().GetComboBoxInfo;
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
-    if (GetComboBoxInfo(handle_, &info))
+    if (getInfo && getInfo(handle_, &info))
         return info.rcButton;
     RECT r;
     GetClientRect(handle_, &r);

@@ -8,6 +8,7 @@
 #include "ui/skin/painters/companion_panel.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/painters/skinner_gdi.h"
+#include "ui/skin/win32/user32_extras.h"
 
 namespace {
 
@@ -344,9 +345,11 @@ bool WindowBarGeometry(HWND window, bool vertical, RECT& screen, TScrollLayout& 
 {
     if (!(GetWindowLongPtrW(window, GWL_STYLE) & (vertical ? WS_VSCROLL : WS_HSCROLL)))
         return false;
+    // Without the function the system's bars stay as they are.
+    const auto getInfo = User32Extras().GetScrollBarInfo;
     SCROLLBARINFO info{};
     info.cbSize = sizeof info;
-    if (!GetScrollBarInfo(window, vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &info))
+    if (!getInfo || !getInfo(window, vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &info))
         return false;
     if (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN))
         return false;
@@ -427,9 +430,10 @@ bool TSkinScControl::BarGeometry(bool vertical, RECT& screen, TScrollLayout& lay
     const bool isVertical = (Style() & SBS_VERT) != 0;
     if (vertical != isVertical || (Style() & SBS_SIZEGRIP))
         return false;
+    const auto getInfo = User32Extras().GetScrollBarInfo;
     SCROLLBARINFO info{};
     info.cbSize = sizeof info;
-    if (!GetScrollBarInfo(handle_, OBJID_CLIENT, &info))
+    if (!getInfo || !getInfo(handle_, OBJID_CLIENT, &info))
         return false;
     GetWindowRect(handle_, &screen);
     enabled = IsWindowEnabled(handle_) && !(info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE);

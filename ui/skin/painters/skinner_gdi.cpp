@@ -5,6 +5,7 @@
 #include "ui/control_atom.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/painters/skin_control.h"
+#include "ui/skin/win32/user32_extras.h"
 
 void FillCanvas(TDibCanvas& work, COLORREF colour)
 {
@@ -141,5 +142,7 @@ void TrackMouseLeave(HWND window)
     track.cbSize = sizeof track;
     track.dwFlags = TME_LEAVE;
     track.hwndTrack = window;
-    TrackMouseEvent(&track);
+    // Without it nothing cools a hot part but the next paint.
+    if (const auto trackMouse = User32Extras().TrackMouseEvent)
+        trackMouse(&track);
 }

@@ -5,6 +5,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "ui/application.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/runtime/skin_hint.h"
@@ -58,8 +60,10 @@ void TNCObject::MouseUp(POINT)
 void TNCObject::MouseMove(POINT)
 {
     Owner.Hot = this;
-    // Held down, a button stays pressed while the cursor wanders over it.
-    const int state = ButtonState == nbPressed && GetKeyState(VK_LBUTTON) < 0 ? nbPressed : nbHot;
+    // Held down, a button stays pressed while the cursor wanders over it, and
+    // shows pressed again when the cursor comes back to it.
+    const bool held = ButtonState == nbPressed || Owner.Pressed == this;
+    const int state = held && GetKeyState(VK_LBUTTON) < 0 ? nbPressed : nbHot;
     if (state != ButtonState) {
         ButtonState = state;
         Repaint();
@@ -219,6 +223,9 @@ bool TWinSkinForm::OnNcMouse(TMessage& m)
     TNCObject* target = TargetAt(p);
     switch (m.Msg) {
     case WM_NCMOUSEMOVE:
+        // The button came up where the frame did not see it.
+        if (GetKeyState(VK_LBUTTON) >= 0)
+            Pressed = nullptr;
         if (!ActiveFlag)
             return false;
         if (target) {
@@ -233,6 +240,7 @@ bool TWinSkinForm::OnNcMouse(TMessage& m)
         return false;
     case WM_NCLBUTTONDOWN:
         HideHint();
+        Pressed = target;
         if (target) {
             if (!ActiveFlag)
                 SetForegroundWindow(window_);
@@ -256,15 +264,18 @@ bool TWinSkinForm::OnNcMouse(TMessage& m)
             m.WParam = HTMENU;
         }
         return false;
-    case WM_NCLBUTTONUP:
+    case WM_NCLBUTTONUP: {
         HideHint();
+        const TNCObject* pressed = std::exchange(Pressed, nullptr);
         if (!target)
             return false;
-        if (target->IsCaptionButton() && target == Hot)
+        if (target->IsCaptionButton() && target == pressed)
             target->MouseUp(p);
         m.Result = 0;
         return true;
+    }
     case WM_NCLBUTTONDBLCLK:
+        Pressed = target;
         if (target && target->IsCaptionButton()) {
             auto* button = static_cast<TWinSysButton*>(target);
             if (button->Def.Action == 3 || button->Def.Action == 11) {

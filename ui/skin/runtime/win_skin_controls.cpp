@@ -1,6 +1,8 @@
 // The frame's hook for the control painters: a frame keeps its painters in a
 // TSkinControlList component of its own, so they go when the frame goes.
 #include "ui/control_atom.h"
+#include "ui/form.h"
+#include "ui/popup_menu.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/painters/skin_child_controls.h"
 #include "ui/skin/painters/skin_common_controls.h"
@@ -84,8 +86,10 @@ void TWinSkinForm::SkinChildControls()
     if (!SkinData() || !IsWindow(Handle()))
         return;
     TSkinControlList* list = PaintersOf(*this);
-    if (!list)
+    if (!list) {
         list = Make<TSkinControlList>(*SkinData());
+        list->PreparePopupMenu = [](TPopupMenu& menu) { menu.OwnerDraw = true; };
+    }
     if (Form())
         ::SkinChildControls(*list, *Form());
     else
@@ -140,9 +144,25 @@ void TWinSkinForm::ReattachControlSkinner(HWND control)
     InvalidateRect(control, nullptr, TRUE);
 }
 
+TPopupMenu* TWinSkinForm::ShownPopupMenu(HMENU menu) const
+{
+    if (!Form() || !menu)
+        return nullptr;
+    for (size_t i = 0; i < Form()->ComponentCount(); ++i)
+        if (auto* popup = dynamic_cast<TPopupMenu*>(Form()->Component(i)); popup && popup->Handle() == menu)
+            return popup;
+    return nullptr;
+}
+
 void TWinSkinForm::DetachControlSkinners()
 {
     ControlSkinners.clear();
+    // The skin removed, the form's menus are the system's again; a form being
+    // destroyed takes them with it.
+    if (Form() && FrameState != fsDestroying)
+        for (size_t i = 0; i < Form()->ComponentCount(); ++i)
+            if (auto* popup = dynamic_cast<TPopupMenu*>(Form()->Component(i)))
+                popup->OwnerDraw = false;
     TSkinControlList* list = PaintersOf(*this);
     if (!list)
         return;

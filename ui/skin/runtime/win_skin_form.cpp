@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/control_atom.h"
 #include "ui/form.h"
+#include "ui/popup_menu.h"
 #include "ui/skin/data/skin_data.h"
 #include "ui/skin/runtime/win_skin_manage.h"
 #include "ui/skin/runtime/win_skin_menu.h"
@@ -374,6 +375,9 @@ bool TWinSkinForm::Stage1(TMessage& m)
             // The program has had its say about the items; what it shows is drawn by the skin.
             if (data_->SkinControls.Has(TSkinControlType::xcSystemMenu))
                 MenuPainter->Prepare(menu, true);
+        } else if (const TPopupMenu* popup = ShownPopupMenu(menu)) {
+            if (popup->OwnerDraw)
+                MenuPainter->Prepare(menu);
         } else if (data_->SkinControls.Has(TSkinControlType::xcMainMenu) ||
                    data_->SkinControls.Has(TSkinControlType::xcMenuItem)) {
             MenuPainter->Prepare(menu);
@@ -591,6 +595,10 @@ bool TWinSkinForm::Stage3(TMessage& m)
     case WM_NCLBUTTONDBLCLK:
     case WM_NCRBUTTONDOWN:
         return OnNcMouse(m);
+    case WM_LBUTTONDOWN:
+        // A press in the window ends one on a caption button that came up unseen.
+        Pressed = nullptr;
+        return false;
     case SKINMSG_REPAINT:
         PaintFrame(nullptr);
         m.Result = 0;
@@ -685,6 +693,7 @@ void TWinSkinForm::DetachFrame()
     SetTimerRunning(false);
     HideHint();
     Hot = nullptr;
+    Pressed = nullptr;
     Unsubclass();
     DetachControlSkinners();
     SizeGrip = nullptr;
@@ -731,6 +740,7 @@ void TWinSkinForm::ReleaseFrame()
 {
     SetTimerRunning(false);
     Hot = nullptr;
+    Pressed = nullptr;
     Unsubclass();
     DetachControlSkinners();
     MenuBar.reset();

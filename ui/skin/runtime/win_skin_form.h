@@ -28,6 +28,7 @@ class TWinSkinManage;
 class TWinSkinMenu;
 class TSkinMenuPainter;
 class TSkinControl;
+class TPopupMenu;
 
 // FrameState.
 enum TFrameState : int {
@@ -58,10 +59,12 @@ public:
     void DetachFrame();
     void ReleaseFrame();
 
-    // The control skinners of the window's controls. Until their unit exists
-    // these attach nothing.
+    // The control skinners of the window's controls, and the form's pop-up
+    // menus marked for the skin to draw (xcPopupMenu).
     void SkinChildControls();
     void DetachControlSkinners();
+    // The form's pop-up menu that is showing menu, if any.
+    TPopupMenu* ShownPopupMenu(HMENU menu) const;
     void ControlSkinnersChanged();
     void CloseControlHints();
 
@@ -98,6 +101,9 @@ public:
     int RightExtent = 0;
     std::vector<std::unique_ptr<TWinSysButton>> Buttons;
     TNCObject* Hot = nullptr;
+    // What the left button went down on, until it comes up: only a release on
+    // the same caption button runs its action, as the system's own buttons do.
+    TNCObject* Pressed = nullptr;
     std::unique_ptr<TWinSkinMenu> MenuBar;
     std::unique_ptr<TSkinMenuPainter> MenuPainter;
     HMENU Menu = nullptr;

@@ -17,6 +17,7 @@ void TWinSkinForm::ComputeFrameMetrics()
     const int menuBar = MenuBar ? MenuBar->Height() : 0;
     Metrics = FrameMetricsFromSkin(*data_, BorderKind, menuBar);
     Hot = nullptr;
+    Pressed = nullptr;
     Buttons.clear();
     for (const auto& def : data_->SysButtons) {
         if (!def)

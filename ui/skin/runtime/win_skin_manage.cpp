@@ -13,6 +13,7 @@
 #include "ui/skin/runtime/win_skin_menu.h"
 #include "ui/skin/win32/gdi_canvas.h"
 #include "ui/skin/win32/skin_messages.h"
+#include "ui/skin/win32/user32_extras.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ namespace {
 // still arrives after that (another module's chain) only passes on.
 bool g_shutdown = false;
 HHOOK g_hook = nullptr;
-TUser32Extras g_user32;
 
 std::string Lower(std::string s)
 {
@@ -57,16 +57,9 @@ TSkinDataRuntime::~TSkinDataRuntime() = default;
 TSkinDataRuntime::TSkinDataRuntime(TSkinDataRuntime&&) noexcept = default;
 TSkinDataRuntime& TSkinDataRuntime::operator=(TSkinDataRuntime&&) noexcept = default;
 
-const TUser32Extras& User32Extras() { return g_user32; }
-
 void InitSkinRuntime()
 {
-    if (HMODULE user32 = LoadLibraryA("user32.dll")) {
-        g_user32.GetScrollBarInfo = GetProcAddress(user32, "GetScrollBarInfo");
-        g_user32.TrackMouseEvent = GetProcAddress(user32, "TrackMouseEvent");
-        g_user32.GetComboBoxInfo = GetProcAddress(user32, "GetComboBoxInfo");
-        g_user32.DisableProcessWindowsGhosting = GetProcAddress(user32, "DisableProcessWindowsGhosting");
-    }
+    User32Extras();
     // Registers "ControlOfs<instance><thread>" as a message and a global atom.
     ControlAtom();
     g_shutdown = false;

@@ -39,16 +39,6 @@ struct TSkinDataRuntime {
     TSkinDataRuntime& operator=(TSkinDataRuntime&&) noexcept;
 };
 
-// Optional user32 functions, looked up once at program start; null when the
-// system lacks one, and the feature that needs it is skipped.
-struct TUser32Extras {
-    FARPROC GetScrollBarInfo = nullptr;
-    FARPROC TrackMouseEvent = nullptr;
-    FARPROC GetComboBoxInfo = nullptr;
-    FARPROC DisableProcessWindowsGhosting = nullptr;
-};
-const TUser32Extras& User32Extras();
-
 // Program start: the user32 look-ups, the system version, the "ControlOfs"
 // message and atom, and the factory that makes the manager this class.
 void InitSkinRuntime();

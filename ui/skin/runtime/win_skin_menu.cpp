@@ -478,6 +478,8 @@ void TWinSkinMenu::ReadItems()
 {
     if (frame_.Hot && !frame_.Hot->IsCaptionButton())
         frame_.Hot = nullptr;
+    if (frame_.Pressed && !frame_.Pressed->IsCaptionButton())
+        frame_.Pressed = nullptr;
     items_.clear();
     if (!menu_ || !IsMenu(menu_))
         return;

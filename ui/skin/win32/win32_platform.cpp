@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string_view>
+
+#include "ui/skin/win32/user32_extras.h"
 
 namespace {
 
@@ -64,6 +67,15 @@ void TWin32SkinPlatform::ShowMessage(const std::string& text) const
 
 bool TWin32SkinPlatform::HasUser32Function(const char* name) const
 {
+    // The optional ones answer from the set the painters call through.
+    const TUser32Extras& extras = User32Extras();
+    const std::string_view n(name);
+    if (n == "GetScrollBarInfo")
+        return extras.GetScrollBarInfo != nullptr;
+    if (n == "TrackMouseEvent")
+        return extras.TrackMouseEvent != nullptr;
+    if (n == "GetComboBoxInfo")
+        return extras.GetComboBoxInfo != nullptr;
     HMODULE user32 = GetModuleHandleA("user32.dll");
     return user32 && GetProcAddress(user32, name) != nullptr;
 }
