@@ -103,7 +103,9 @@ std::filesystem::path PrepareBundledStore(size_t& rows)
         return {};
     std::filesystem::path cache = std::filesystem::path(QUORLEN_BENCH_CACHE) / "startup-bundled";
     std::filesystem::create_directories(cache);
-    std::filesystem::copy_file(bundled, cache / "tirsel.edt", std::filesystem::copy_options::overwrite_existing);
+    // removed first: MinGW's copy_file refuses to overwrite, whatever the options say
+    std::filesystem::remove(cache / "tirsel.edt");
+    std::filesystem::copy_file(bundled, cache / "tirsel.edt");
     TSQLiteDatabase db((cache / "tirsel.edt").string(), gob::DatabaseKey);
     rows = static_cast<size_t>(db.GetTable("select count(*) from tirsel")->FieldAsInteger(0));
     return cache;
