@@ -9,8 +9,6 @@
 
 namespace {
 
-// 【英文】
-constexpr const char* kEnglishLabel = "\xE3\x80\x90\xE8\x8B\xB1\xE6\x96\x87\xE3\x80\x91";
 constexpr std::string_view kExportPrefix = "export default";
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }

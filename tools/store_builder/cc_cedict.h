@@ -10,6 +10,9 @@
 
 #include "tools/store_builder/idiom_entry.h"
 
+// "【英文】", which opens the English line in `oth`.
+inline constexpr const char* kEnglishLabel = "\xE3\x80\x90\xE8\x8B\xB1\xE6\x96\x87\xE3\x80\x91";
+
 // One gloss made readable in an entry about `idiom`: a cross-reference
 // 愛屋及烏|爱屋及乌[ai4 wu1 ji2 wu1] keeps the simplified word and drops its
 // pinyin, "(idiom)" goes (every entry here is one). Empty when the gloss is

@@ -136,6 +136,20 @@ void AddEnglish(IdiomEntries& entries, const std::filesystem::path& file)
     std::printf("store_builder: English glosses from CC-CEDICT for %zu idioms\n", added);
 }
 
+// What the store holds, for whoever writes its entries.
+void PrintContents(const IdiomEntries& entries)
+{
+    auto filled = [](const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; };
+    size_t explained = 0, sourced = 0, english = 0;
+    for (const IdiomEntry& e : entries) {
+        explained += filled(e.explanation) ? 1 : 0;
+        sourced += filled(e.source) ? 1 : 0;
+        english += e.other.find(kEnglishLabel) != std::string::npos ? 1 : 0;
+    }
+    std::printf("store_builder: %zu with an explanation, %zu with a source, %zu with English\n", explained, sourced,
+                english);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -164,6 +178,7 @@ int main(int argc, char** argv)
             SortInPinyinOrder(entries);
         WriteStore(entries, options.output);
         std::printf("store_builder: wrote %zu idioms to %s\n", entries.size(), options.output.string().c_str());
+        PrintContents(entries);
         return 0;
     } catch (const BuildError& e) {
         std::fprintf(stderr, "store_builder: %s\n", e.what());
