@@ -1,7 +1,14 @@
 #include "app/idiom_store.h"
 
+#include "app/store_places.h"
+
 TIdiomStore::TIdiomStore(std::string file_name)
-    : file_name_(std::move(file_name)), random_(std::make_shared<TRandomSource>())
+    : TIdiomStore(std::vector<std::filesystem::path>{std::filesystem::path(file_name)})
+{
+}
+
+TIdiomStore::TIdiomStore(std::vector<std::filesystem::path> places)
+    : places_(std::move(places)), random_(std::make_shared<TRandomSource>())
 {
 }
 
@@ -16,7 +23,10 @@ constexpr const char* kCacheSize = "PRAGMA cache_size = 16";
 
 std::unique_ptr<TSQLiteDatabase> TIdiomStore::Open() const
 {
-    auto db = std::make_unique<TSQLiteDatabase>(file_name_, gob::DatabaseKey);
+    const auto found = FindStore(places_);
+    if (!found)
+        throw ESQLiteException(StoreNotFoundMessage(places_));
+    auto db = std::make_unique<TSQLiteDatabase>(EngineFileName(*found), gob::DatabaseKey, TOpenMode::ReadOnlyExisting);
     db->ExecSQL(kCacheSize);
     db->SetRandomSource(random_);
     if (on_query_)

@@ -1,9 +1,11 @@
 #include "app/main_form.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "app/help_texts.h"
 #include "app/home_page.h"
+#include "app/store_places.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/clipboard.h"
@@ -21,6 +23,23 @@
 #include "ui/skin/win32_skin_resource.h"
 
 namespace {
+
+// The folder of quorlen.exe: where the store ships, looked at after the
+// current folder.
+std::filesystem::path ProgramFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0)
+            return {};
+        if (n < path.size()) {
+            path.resize(n);
+            return std::filesystem::path(path).parent_path();
+        }
+        path.resize(path.size() * 2);
+    }
+}
 
 enum class TKind { GroupBox, Label, Link, Edit, ComboBox, Button, Grid, Memo };
 
@@ -64,7 +83,7 @@ constexpr TControlRow kLayout[] = {
     {"Label3", TKind::Link, nullptr, 710, 568, 59, 14, nullptr, 12, clNavy, L"官方网站", 0},
 };
 
-const std::vector<std::wstring> kSearchModes = {L"模糊", L"精确", L"词首", L"词尾", L"拼音"};
+const std::vector<std::wstring> kSearchModes = {L"模糊", L"精确", L"词首", L"词尾", L"拼音", L"简拼", L"释义"};
 const std::vector<std::wstring> kChainLengths = {L"2", L"3", L"4", L"5", L"6", L"7", L"8",
                                                  L"9", L"10", L"15", L"20", L"30", L"40", L"50"};
 constexpr int kTenIdioms = 8;  // "10", the ninth entry
@@ -99,7 +118,7 @@ T* Named(const TComponent& owner, const char* name)
 
 } // namespace
 
-TForm1::TForm1(TComponent* owner) : TForm(owner), logic_(*this)
+TForm1::TForm1(TComponent* owner) : TForm(owner), logic_(*this, TIdiomStore(StorePlaces(ProgramFolder())))
 {
     // The store is read on a worker while the controls are made.
     logic_.BeginStartUp();

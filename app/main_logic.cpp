@@ -89,8 +89,7 @@ void TMainLogic::QuickLookup(const std::string& soedit_text, int combo_index)
         view_.ShowWarning(texts::kEnterKeyword);
         return;
     }
-    // Latin letters can only be pinyin, whatever mode the list shows.
-    const SearchMode mode = IsSingleByteText(soedit_text) ? SearchMode::Pinyin : SearchModeFromIndex(combo_index);
+    const SearchMode mode = LookupMode(SearchModeFromIndex(combo_index), IsSingleByteText(soedit_text));
     showxx(QuickLookupStatement(mode, keyword), 2);
 }
 

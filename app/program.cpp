@@ -9,11 +9,25 @@
 #include "ui/skin/skin_manage.h"
 #include "ui/skin/win_skin_manage.h"
 
+namespace {
+
+// The icon quorlen.exe carries, so that the window shows what Explorer and the
+// Start menu show; drawn where the program has none (the test programs).
+HICON ProgramIcon(int size)
+{
+    if (auto icon = static_cast<HICON>(
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)))
+        return icon;
+    return MakeProgramIcon(size);
+}
+
+} // namespace
+
 void InitializeApplication(TApplication& app)
 {
     InitSkinRuntime();
     app.Initialize();
-    app.SetIcons(MakeProgramIcon(GetSystemMetrics(SM_CXICON)), MakeProgramIcon(GetSystemMetrics(SM_CXSMICON)));
+    app.SetIcons(ProgramIcon(GetSystemMetrics(SM_CXICON)), ProgramIcon(GetSystemMetrics(SM_CXSMICON)));
 }
 
 int RunProgram(const std::function<void(TApplication&)>& onShown)

@@ -1,5 +1,7 @@
 #include "app/search_query.h"
 
+#include "app/text_rules.h"
+
 namespace {
 
 constexpr char kSelect[] = "select id,tirsel,py2 from tirsel";
@@ -22,7 +24,12 @@ TListStatement QuickLookupStatement(SearchMode mode, const std::string& keyword)
     case SearchMode::Exact: return WithKeyword(" where tirsel = ?", keyword);
     case SearchMode::Head: return WithKeyword(" where tirsel like ? || '%'", keyword);
     case SearchMode::Tail: return WithKeyword(" where tirsel like '%' || ?", keyword);
-    case SearchMode::Pinyin: return WithKeyword(" where py2 like ? || '%'", keyword);
+    case SearchMode::Pinyin: return WithKeyword(" where py2 like ? || '%'", PinyinKeyword(keyword));
+    case SearchMode::Initials:
+        return WithKeyword(" where pinyin_initials(pingyin) like ? || '%'", PinyinKeyword(keyword));
+    case SearchMode::Meaning:
+        return IsSingleByteText(keyword) ? WithKeyword(" where english_gloss(oth) like '%' || ? || '%'", keyword)
+                                         : WithKeyword(" where diangu like '%' || ? || '%'", keyword);
     case SearchMode::Fuzzy: break;
     }
     return WithKeyword(" where tirsel like '%' || ? || '%'", keyword);
@@ -35,5 +42,14 @@ TListStatement FilterStatement(bool pinyin, const std::string& keyword)
 
 SearchMode SearchModeFromIndex(int index)
 {
-    return index >= 0 && index <= 4 ? static_cast<SearchMode>(index) : SearchMode::Fuzzy;
+    return index >= 0 && index <= 6 ? static_cast<SearchMode>(index) : SearchMode::Fuzzy;
+}
+
+SearchMode LookupMode(SearchMode chosen, bool single_byte)
+{
+    if (single_byte && chosen <= SearchMode::Tail)
+        return SearchMode::Pinyin;
+    if (!single_byte && chosen == SearchMode::Initials)
+        return SearchMode::Fuzzy;
+    return chosen;
 }

@@ -122,13 +122,14 @@ inline size_t RawDetail(const std::string& file, const std::string& id)
 }
 
 // A list statement as the baseline runs it: the three columns of every row read,
-// then the first row's record.
-inline size_t RawList(const std::string& file, const std::string& sql, const std::vector<std::string>& texts)
+// then the first row's record. engine_like: the engine's own LIKE, as RawConnection.
+inline size_t RawList(const std::string& file, const std::string& sql, const std::vector<std::string>& texts,
+                      bool engine_like = false)
 {
     size_t bytes = 0;
     std::string first_id;
     {
-        RawConnection db(file);
+        RawConnection db(file, engine_like);
         db.Run(sql, texts, [&](sqlite3_stmt* stmt) {
             std::string id = Text(stmt, 0);
             bytes += id.size() + Text(stmt, 1).size() + Text(stmt, 2).size();

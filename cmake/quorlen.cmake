@@ -13,6 +13,8 @@ quorlen_expose_header("${QUORLEN_STB_IMAGE_HEADER}" "stb/stb_image.h")
 # Tests write PNG files with its sibling.
 get_filename_component(_stb_dir "${QUORLEN_STB_IMAGE_HEADER}" DIRECTORY)
 quorlen_expose_header("${_stb_dir}/stb_image_write.h" "stb/stb_image_write.h")
+# The icon maker draws the program's character with its sibling.
+quorlen_expose_header("${_stb_dir}/stb_truetype.h" "stb/stb_truetype.h")
 if(EXISTS "${QUORLEN_JSON_HEADER}")
   # json.hpp is a single header on Debian; its folder may hold a few siblings
   get_filename_component(_json_dir "${QUORLEN_JSON_HEADER}" DIRECTORY)
@@ -40,6 +42,11 @@ else()
 endif()
 
 add_library(quorlen_sanitize INTERFACE)
+if(QUORLEN_FUZZ)
+  # libFuzzer's coverage for our code only: the engine does not link this.
+  set(QUORLEN_SANITIZE ON)
+  target_compile_options(quorlen_sanitize INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(QUORLEN_SANITIZE AND NOT WIN32)
   target_compile_options(quorlen_sanitize INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

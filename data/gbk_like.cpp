@@ -84,6 +84,32 @@ TGbkLikePattern::TGbkLikePattern(std::string_view pattern, std::string_view esca
         tokens_.push_back(literal);
         ++min_chars_;
     }
+    contains_ = tokens_.size() >= 3 && tokens_.front().kind == Kind::All && tokens_.back().kind == Kind::All;
+    for (size_t i = 1; contains_ && i + 1 < tokens_.size(); ++i) {
+        const Token& token = tokens_[i];
+        // A lone lead byte could be the start of a text character; such
+        // patterns are rare enough to take the general way.
+        contains_ = token.kind == Kind::Literal &&
+                    !(token.size == 1 && IsGbkLeadByte(static_cast<unsigned char>(token.bytes[0])));
+        needle_.append(token.bytes, token.size);
+        for (uint8_t b = 0; b < token.size; ++b)
+            folded_.push_back(token.size == 1 && IsAsciiLetter(static_cast<unsigned char>(token.bytes[0])));
+    }
+}
+
+bool TGbkLikePattern::Contains(std::string_view text) const
+{
+    const size_t n = needle_.size();
+    for (size_t t = 0; t + n <= text.size(); t += GbkCharSize(text, t)) {
+        // Equal bytes from a character start split into the same characters
+        // as the needle's, so a byte-wise comparison is a character-wise one.
+        size_t i = 0;
+        while (i < n && (folded_[i] ? LowerAscii(text[t + i]) : text[t + i]) == needle_[i])
+            ++i;
+        if (i == n)
+            return true;
+    }
+    return false;
 }
 
 bool TGbkLikePattern::MatchesAt(const Token& token, std::string_view text, size_t pos, size_t size) const
@@ -106,6 +132,8 @@ bool TGbkLikePattern::Matches(std::string_view text) const
     // keywords cheap on every row.
     if (never_ || min_chars_ > text.size())
         return false;
+    if (contains_)
+        return Contains(text);
     // Greedy scan remembering only the last `%`: on a mismatch the last `%`
     // swallows one more character. Linear in pattern times text, no recursion.
     size_t t = 0;

@@ -31,11 +31,19 @@ private:
     };
 
     bool MatchesAt(const Token& token, std::string_view text, size_t pos, size_t size) const;
+    // "%text%", the pattern of every search for a part: one tight pass.
+    bool Contains(std::string_view text) const;
+
 
     std::string escape_;
     std::vector<Token> tokens_;
     size_t min_chars_ = 0;  // characters any match needs: literals and `_`
     bool never_ = false;    // a pattern ending in its escape character matches nothing
+    // For a "%text%" pattern: the literal bytes, and which of them are single
+    // ASCII letters (kept in lower case, compared without regard to case).
+    bool contains_ = false;
+    std::string needle_;
+    std::vector<uint8_t> folded_;
 };
 
 // True when escape is exactly one GBK character.

@@ -8,7 +8,9 @@
 #include <limits>
 
 #include "data/gbk.h"
+#include "data/english_gloss.h"
 #include "data/gbk_like.h"
+#include "data/pinyin_initials.h"
 #include "data/sqlite_engine.h"
 
 namespace {
@@ -103,10 +105,12 @@ static bool EqualsUpperCased(const std::string& upper, const std::string& name)
 
 // ---- TSQLiteDatabase ------------------------------------------------------
 
-TSQLiteDatabase::TSQLiteDatabase(const std::string& FileName, const char* Key)
+TSQLiteDatabase::TSQLiteDatabase(const std::string& FileName, const char* Key, TOpenMode Mode)
     : random_(std::make_shared<TRandomSource>())
 {
-    if (sqlite3_open(FileName.c_str(), &db_) != SQLITE_OK) {
+    const int flags =
+        Mode == TOpenMode::ReadOnlyExisting ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(FileName.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         if (!db_)
             throw ESQLiteException("Failed to open database \"" + FileName + "\" : unknown error");
         std::string message = "Failed to open database \"" + FileName + "\" : " + sqlite3_errmsg(db_);
@@ -148,6 +152,8 @@ void TSQLiteDatabase::RegisterFunctions()
 {
     sqlite3_create_function(db_, "RANDOM", 1, SQLITE_UTF8, &random_, RandomFunction, nullptr, nullptr);
     RegisterGbkLike(db_);
+    RegisterPinyinInitials(db_);
+    RegisterEnglishGloss(db_);
 }
 
 void TSQLiteDatabase::SetRandomSource(std::shared_ptr<TRandomSource> source)

@@ -52,13 +52,21 @@ private:
 
 class TSQLiteTable;
 
+// How a connection treats its file. The engine's own default makes a missing
+// file, empty, and may write; a reader of a shipped store must do neither,
+// or a wrong folder leaves a stray empty store that later fails as "no such table".
+enum class TOpenMode {
+    ReadWriteCreate,
+    ReadOnlyExisting,
+};
+
 class TSQLiteDatabase {
 public:
     using QueryHandler = std::function<void(TSQLiteDatabase& db, const std::string& sql)>;
 
     // Opens FileName (bytes passed unconverted) and keys it with the first
     // four bytes of Key. Raises ESQLiteException when the open fails.
-    TSQLiteDatabase(const std::string& FileName, const char* Key);
+    TSQLiteDatabase(const std::string& FileName, const char* Key, TOpenMode Mode = TOpenMode::ReadWriteCreate);
     // Never throws: a failing rollback here is dropped. Call Close() to see it.
     ~TSQLiteDatabase();
     TSQLiteDatabase(const TSQLiteDatabase&) = delete;

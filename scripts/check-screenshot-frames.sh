@@ -14,11 +14,16 @@ case $win in
 esac
 ini=$skin/quorlen.ini
 
+# ImageMagick's own convert, beside its identify: another package may put a
+# command of that name earlier on the PATH.
+convert=$(dirname "$(command -v identify)")/convert
+[ -x "$convert" ] || { echo "check-screenshot-frames: ImageMagick is not installed" >&2; exit 1; }
+
 key() { sed -n "s/^$1=\([0-9-]*\).*/\1/p" "$ini" | head -n 1; }
 size() { identify -format '%w %h\n' "$1"; }
 # The pixels of a rectangle, one "x y #RRGGBB" line each.
 pixels() {
-  convert "$1" -crop "$2" +repage -alpha off txt:- |
+  "$convert" "$1" -crop "$2" +repage -alpha off txt:- |
     awk 'NR > 1 { split($1, p, /[,:]/); print p[1], p[2], substr($3, 1, 7) }'
 }
 

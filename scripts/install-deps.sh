@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the builds and tests need and is not there yet. Only missing
-# commands and headers trigger apt-get, so a second run does nothing.
+# commands and headers trigger apt-get, so a second run does nothing. Each
+# command is checked by the name the scripts call: another package may
+# provide a command of the same name (a `convert` that is not ImageMagick's).
 set -euo pipefail
 
 need=()
@@ -18,8 +20,11 @@ want_cmd wine wine
 want_cmd Xvfb xvfb
 want_cmd xvfb-run xvfb
 want_cmd xauth xauth
-want_cmd convert imagemagick
+# ImageMagick: import takes the screenshots, identify and convert check them.
+want_cmd import imagemagick
+want_cmd identify imagemagick
 want_cmd xwd x11-apps
+want_cmd makensis nsis
 want_file /usr/include/doctest/doctest.h doctest-dev
 want_file /usr/include/stb/stb_image.h libstb-dev
 want_file /usr/include/nlohmann/json.hpp nlohmann-json3-dev
@@ -39,5 +44,16 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${need[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# An earlier run stopped while dpkg was unpacking leaves it half done; apt-get
+# refuses to go on until that is finished.
+dpkg --configure -a
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${need[@]}"
+missing=()
+for c in import identify xwd makensis wine x86_64-w64-mingw32-g++-posix; do
+  have_cmd "$c" || missing+=("$c")
+done
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "install-deps: still missing after apt-get: ${missing[*]}" >&2
+  exit 1
+fi

@@ -9,7 +9,7 @@ rc=0
 # by a benchmark whose output is piped, they would hold the pipe open.
 if compgen -G "$dir/bench/bench_*.exe" >/dev/null; then
   . "$here/wine-env.sh"
-  wineserver -p
+  start_wineserver run-benchmarks || exit 1
   wine cmd /c exit </dev/null >/dev/null 2>&1
 fi
 for exe in "$dir"/bench/bench_*; do

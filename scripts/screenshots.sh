@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the windows for build/screenshots: runs the screenshot driver of
 # a Windows build in the current X display and captures each window it
-# presents with ImageMagick's import. Uses the store built beside quorlen.exe,
+# presents with ImageMagick's import. The README's pictures in docs/ are
+# copied from them. Uses the store built beside quorlen.exe,
 # else a synthetic one from the native store builder.
 set -euo pipefail
 win=${1:-build/win}
@@ -17,7 +18,7 @@ if [ -f "$win/app/tirsel.edt" ]; then
 else
   "$root/build/native/tools/store_builder" --synthetic -o "$work/tirsel.edt" >/dev/null
 fi
-wineserver -p
+start_wineserver screenshots
 
 # Runs one driver and captures each window it asks for, in order.
 capture() {

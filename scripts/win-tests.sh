@@ -5,9 +5,10 @@
 # would inherit the pipe and CTest would wait on it forever.
 set -uo pipefail
 . "$(dirname "$0")/wine-env.sh"
-wineserver -p
+start_wineserver win-tests || exit 1
 wine cmd /c exit </dev/null >/dev/null 2>&1
-ctest --test-dir "${1:-build/win}" --output-on-failure
+# The packages' tests run after make dist (scripts/package-tests.sh).
+ctest --test-dir "${1:-build/win}" --output-on-failure -LE '^dist$'
 rc=$?
 wineserver -k 2>/dev/null || true
 exit $rc

@@ -8,6 +8,14 @@ set -euo pipefail
 . "$(dirname "$0")/wine-env.sh"
 stamp=$WINEPREFIX/.quorlen-ready-2
 [ -f "$stamp" ] && exit 0
+# A prefix without the stamp is one an earlier run did not finish (or an
+# older layout): made again from nothing, its server stopped first.
+if [ -d "$WINEPREFIX" ]; then
+  echo "wine-prefix: making $WINEPREFIX again (an earlier run did not finish it)" >&2
+  wineserver -k </dev/null >/dev/null 2>&1 || true
+  wineserver -w </dev/null >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+fi
 mkdir -p "$WINEPREFIX"
 # No Mono or Gecko installers: nothing here needs them and they would ask.
 WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1 || true

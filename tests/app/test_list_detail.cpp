@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/store_places.h"
 #include "app/texts.h"
 
 namespace {
@@ -149,10 +150,8 @@ TEST_CASE("database failures: the list and the explanation keep what they can")
         std::filesystem::remove(app.file());
         CHECK_THROWS_AS(app.logic->QuickLookup("ma", 0), ESQLiteException);
         CHECK_THROWS_AS(app.logic->FilterChanged(G("马")), ESQLiteException);
-        CHECK_THROWS_WITH_AS(app.logic->StartUp(),
-                             "Error executing SQL.\rError [1]: SQL error or missing database.\r\"error\": "
-                             "no such table: tirsel",
-                             ESQLiteException);
+        CHECK_THROWS_WITH_AS(app.logic->StartUp(), StoreNotFoundMessage({app.file()}).c_str(), ESQLiteException);
+        CHECK_FALSE(std::filesystem::exists(app.file()));
         CHECK(app.view.rows == rows);
         CHECK(app.view.list_changes == changes);
         CHECK(app.logic->List().RowCount() == 3);
@@ -230,14 +229,11 @@ TEST_CASE("a start-up read ahead that fails reports it when the window asks for 
 {
     AppFixture app(DetailEntries());
 
-    SUBCASE("no store: the error of the list statement, nothing shown")
+    SUBCASE("no store: the error naming the missing file, nothing shown")
     {
         std::filesystem::remove(app.file());
         app.logic->BeginStartUp();
-        CHECK_THROWS_WITH_AS(app.logic->StartUp(),
-                             "Error executing SQL.\rError [1]: SQL error or missing database.\r\"error\": "
-                             "no such table: tirsel",
-                             ESQLiteException);
+        CHECK_THROWS_WITH_AS(app.logic->StartUp(), StoreNotFoundMessage({app.file()}).c_str(), ESQLiteException);
         CHECK(app.view.list_changes == 0);
         CHECK(app.view.memo.empty());
         CHECK(app.logic->List().RowCount() == 0);

@@ -230,7 +230,7 @@ TEST_CASE("any typed text is searched for as text and never breaks the statement
         std::string("yi\0ma", 5),
     };
     for (const std::string& text : texts) {
-        for (int mode = 0; mode <= 4; ++mode) {
+        for (int mode = 0; mode <= 6; ++mode) {
             CAPTURE(text.substr(0, 40));
             CAPTURE(mode);
             app.view.warnings.clear();

@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "data/gob.h"
 #include "data/sqlite_engine.h"
 #include "data/sqlite_table3.h"
@@ -51,6 +54,31 @@ TEST_CASE("opening files")
         const std::string message = MessageOf([&] { TSQLiteDatabase db(file, gob::DatabaseKey); });
         CHECK(message.rfind("Failed to open database \"" + file + "\" : ", 0) == 0);
         CHECK(message.size() > ("Failed to open database \"" + file + "\" : ").size());
+    }
+
+    SUBCASE("read-only: a missing file fails in the constructor and nothing is created")
+    {
+        const std::string file = dir.File("absent.edt");
+        const std::string message =
+            MessageOf([&] { TSQLiteDatabase db(file, gob::DatabaseKey, TOpenMode::ReadOnlyExisting); });
+        CHECK(message.rfind("Failed to open database \"" + file + "\" : ", 0) == 0);
+        CHECK_FALSE(std::filesystem::exists(file));
+    }
+
+    SUBCASE("read-only: an existing store reads, refuses writes and stays as it was")
+    {
+        const std::string file = dir.File("shipped.edt");
+        MakeStore(file, gob::DatabaseKey);
+        const auto size = std::filesystem::file_size(file);
+        {
+            TSQLiteDatabase db(file, gob::DatabaseKey, TOpenMode::ReadOnlyExisting);
+            CHECK(db.GetTable("select * from t")->RowCount() == 3);
+            CHECK(MessageOf([&] { db.ExecSQL("insert into t values (4, 'four')"); })
+                      .find("attempt to write a readonly database") != std::string::npos);
+        }
+        CHECK(std::filesystem::file_size(file) == size);
+        // no journal or other file beside it
+        CHECK(std::distance(std::filesystem::directory_iterator(dir.path()), {}) == 1);
     }
 }
 

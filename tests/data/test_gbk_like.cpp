@@ -221,3 +221,30 @@ TEST_CASE("the compiled pattern on its own")
     CHECK_FALSE(IsSingleGbkCharacter("\x81\x30"));
     CHECK_FALSE(IsSingleGbkCharacter(""));
 }
+
+TEST_CASE("a search for a part finds it only at a character's start")
+{
+    struct Case {
+        const char* pattern;
+        std::string text;
+        bool match;
+    };
+    const Case cases[] = {
+        {"%TAKE the%", "to take the lead", true},
+        {"%lead%", "to take the lea", false},
+        {"%t%", G("乼"), false},           // 81 74: t is the trail
+        {"%t%", G("乼") + "T", true},
+        {"%乼%", "\x81\x81\x74", false},   // 81 81 is one character, 74 the next
+        {"%乼%", "\x81\x81\x74\x81\x74", true},
+        {"%马到%", G("一马到成功"), true},
+        {"%a\x81%", "a\x81", true},         // a lone lead byte takes the general way
+        {"%a\x81%", "a\x81\x74", false},
+        {"%a%", "", false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.pattern));
+        CAPTURE(c.text);
+        const std::string pattern = Utf8ToGbk(c.pattern).value_or(c.pattern);
+        CHECK(TGbkLikePattern(pattern).Matches(c.text) == c.match);
+    }
+}

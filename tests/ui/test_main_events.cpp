@@ -42,6 +42,34 @@ TEST_CASE("查找 runs the quick lookup with the box's text and the chosen mode"
     }
 }
 
+TEST_CASE("简拼 and 释义, the mode list's two last entries, each look up")
+{
+    IdiomEntries idioms = SampleIdioms();
+    idioms[8].other = "【英文】to achieve success and win recognition";  // 功成名就
+    TWindowFixture f(idioms);
+    TForm1& form = *f.form;
+    f.Click(*form.soedit);
+    SendMessageW(form.ComboBox1->Handle(), CB_SETCURSEL, 5, 0);
+    form.soedit->SetText(L"Y F");
+    f.Click(*form.Button1);
+    REQUIRE(f.GridRows() == 1);
+    CHECK(f.Cell(0, 1) == L"一帆风顺");
+    CHECK(WindowText(form.GroupBox3->Handle()) == L"成语: 一帆风顺");
+
+    SendMessageW(form.ComboBox1->Handle(), CB_SETCURSEL, 6, 0);
+    form.soedit->SetText(L"比喻");
+    f.Click(*form.Button1);
+    REQUIRE(f.GridRows() == 3);
+    CHECK(f.Cell(0, 1) == L"画蛇添足");
+    CHECK(f.Cell(1, 1) == L"守株待兔");
+    CHECK(f.Cell(2, 1) == L"一帆风顺");
+    form.soedit->SetText(L"SUCCESS");
+    f.Click(*form.Button1);
+    REQUIRE(f.GridRows() == 1);
+    CHECK(f.Cell(0, 1) == L"功成名就");
+    CHECK(f.Warnings().empty());
+}
+
 TEST_CASE("查找 untouched searches for the placeholder itself")
 {
     TWindowFixture f;
@@ -234,7 +262,8 @@ TEST_CASE("the two help boxes, word for word")
     CHECK(f.boxes[0].Text ==
           L"请在文本框中输入搜索关键字！\r\n可选择以下方式查找：\r\n\r\n模糊：包含关键字的所有成语\r\n"
           L"精确：完全和关键字匹配的成语\r\n词首：以关键字开头的成语\r\n词尾：以关键字结尾的成语\r\n"
-          L"拼音：拼音开头包含关键字的成语\u3000\u3000");
+          L"拼音：拼音开头包含关键字的成语\u3000\u3000\r\n简拼：拼音首字母以关键字开头的成语\r\n"
+          L"释义：解释或英文释义包含关键字的成语");
     CHECK(f.boxes[1].Text ==
           L"请在文本框中输入接龙的成语或者汉字  \r\n\r\n选择要接龙的成语条数即可！\r\n\r\n"
           L"接龙游戏仅供参考,请勿参与接龙游戏, 以免失去小游戏乐趣\r\n");

@@ -142,8 +142,9 @@ TEST_CASE("the drop-down lists: entries, first choices, closed and dropped heigh
 {
     TWindowFixture f;
     TForm1& form = *f.form;
-    CHECK(form.ComboBox1->Items() == std::vector<std::wstring>{L"模糊", L"精确", L"词首", L"词尾", L"拼音"});
-    CHECK(SendMessageW(form.ComboBox1->Handle(), CB_GETCOUNT, 0, 0) == 5);
+    CHECK(form.ComboBox1->Items() ==
+          std::vector<std::wstring>{L"模糊", L"精确", L"词首", L"词尾", L"拼音", L"简拼", L"释义"});
+    CHECK(SendMessageW(form.ComboBox1->Handle(), CB_GETCOUNT, 0, 0) == 7);
     CHECK(form.ComboBox1->ItemIndex() == 0);
     CHECK(SendMessageW(form.ComboBox2->Handle(), CB_GETCOUNT, 0, 0) == 14);
     CHECK(form.ComboBox2->ItemIndex() == 8);
