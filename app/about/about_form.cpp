@@ -2,7 +2,7 @@
 
 #include "app/about/about_text.h"
 #include "app/home_page.h"
-#include "app/idiom_store.h"
+#include "app/program_store.h"
 #include "ui/application.h"
 #include "ui/application_events.h"
 #include "ui/button.h"
@@ -135,7 +135,7 @@ void TForm3::StartReadingContents()
     // The count reads the whole table, explanations and all: on a worker, and
     // not before the main window is up, so start-up does not pay for it.
     if (!contents_.valid() && !described_)
-        contents_ = std::async(std::launch::async, [] { return ReadStoreContents(TIdiomStore()); });
+        contents_ = std::async(std::launch::async, [] { return ReadStoreContents(ProgramStore()); });
 }
 
 void TForm3::ShowDescription()
