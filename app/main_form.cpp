@@ -17,9 +17,9 @@
 #include "ui/label.h"
 #include "ui/popup_menu.h"
 #include "ui/screen.h"
-#include "ui/skin/skin_data.h"
-#include "ui/skin/win32_platform.h"
-#include "ui/skin/win32_skin_resource.h"
+#include "ui/skin/data/skin_data.h"
+#include "ui/skin/win32/win32_platform.h"
+#include "ui/skin/win32/win32_skin_resource.h"
 
 namespace {
 

@@ -103,27 +103,7 @@ void TMainLogic::FilterChanged(const std::string& edit1_text)
 
 void TMainLogic::showxx(const TListStatement& statement, int empty_code)
 {
-    const auto table = store_.Select(statement.Sql, statement.Bindings);
-    if (table->RowCount() == 0) {
-        showno(empty_code);
-        return;
-    }
-    const std::string first_id = FillList(list_, *table);
-    view_.ListChanged(list_);
-    ShowExplanation(first_id, nullptr);
-}
-
-std::string TMainLogic::FillList(TListModel& list, TSQLiteTable& table)
-{
-    // Columns are found before the list is touched, so a result without them
-    // leaves the old list in place.
-    const TListColumns columns = ListColumns(table);
-    list.Reset(ListRowFields());
-    list.Reserve(table.RowCount());
-    std::string first_id;
-    AppendRows(list, table, columns, first_id);
-    FinishList(list);
-    return first_id;
+    ShowList(FetchList(statement), empty_code);
 }
 
 TMainLogic::TListColumns TMainLogic::ListColumns(const TSQLiteTable& table)
@@ -168,6 +148,9 @@ void TMainLogic::showno(int empty_code)
 
 bool TMainLogic::ShowExplanation(const std::string& id, std::string* idiom)
 {
+    // A row without an id names no record: there is nothing to look up.
+    if (id.empty())
+        return false;
     const auto table = store_.Select(kDetailSql, {TBindValue::String(id)});
     return ShowExplanation(*table, idiom);
 }

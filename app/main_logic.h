@@ -12,9 +12,9 @@
 
 #include "app/chain_game.h"
 #include "app/idiom_store.h"
-#include "app/list_model.h"
 #include "app/main_view.h"
 #include "app/search_query.h"
+#include "ui/list_model.h"
 
 class TMainLogic {
 public:
@@ -36,8 +36,9 @@ public:
     // Button2 (接龙): jl's text and ComboBox2's text.
     void StartChain(const std::string& jl_text, const std::string& combo_box2_text);
 
-    // Runs a list statement into the list and explains its first idiom;
-    // emptyCode 1 shows the placeholder row when nothing matches, any other a warning.
+    // Runs a list statement into the list and explains the first idiom that
+    // has an id; emptyCode 1 shows the placeholder row when nothing matches,
+    // any other a warning. The start-up list takes the same path.
     void showxx(const TListStatement& statement, int empty_code);
     void showno(int empty_code);
 
@@ -58,14 +59,13 @@ private:
     struct TListColumns {
         uint32_t Id, Idiom, Pinyin;
     };
-    // Fills the list from a result; returns the first row's id.
-    static std::string FillList(TListModel& list, TSQLiteTable& table);
     // Raises when a column is missing.
     static TListColumns ListColumns(const TSQLiteTable& table);
     // Appends the result's rows from where it stands; first_id takes the first id met.
     static void AppendRows(TListModel& list, TSQLiteTable& table, const TListColumns& columns, std::string& first_id);
     static void FinishList(TListModel& list);
-    // Shows the explanation of the idiom with this id; false when there is none.
+    // Shows the explanation of the idiom with this id; false when there is
+    // none, and for an empty id without asking the store.
     bool ShowExplanation(const std::string& id, std::string* idiom);
     bool ShowExplanation(TSQLiteTable& detail, std::string* idiom);
 

@@ -6,8 +6,8 @@
 #include "app/app_icon.h"
 #include "app/main_form.h"
 #include "ui/application.h"
-#include "ui/skin/skin_manage.h"
-#include "ui/skin/win_skin_manage.h"
+#include "ui/skin/data/skin_manage.h"
+#include "ui/skin/runtime/win_skin_manage.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <iterator>
 #include <vector>
 
-#include "ui/skin/lzh.h"
-#include "ui/skin/skin_data.h"
+#include "ui/skin/data/lzh.h"
+#include "ui/skin/data/skin_data.h"
 
 namespace {
 

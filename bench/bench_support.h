@@ -11,13 +11,13 @@
 
 #include <sqlite3.h>
 
-#include "app/list_model.h"
-#include "bench/bench_timing.h"
 #include "app/main_view.h"
+#include "bench/bench_timing.h"
 #include "data/gbk_like.h"
 #include "data/gob.h"
 #include "tools/store_builder/store_writer.h"
 #include "tools/store_builder/synthetic.h"
+#include "ui/list_model.h"
 
 namespace bench {
 

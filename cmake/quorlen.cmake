@@ -42,15 +42,17 @@ else()
 endif()
 
 add_library(quorlen_sanitize INTERFACE)
-if(QUORLEN_FUZZ)
-  # libFuzzer's coverage for our code only: the engine does not link this.
-  set(QUORLEN_SANITIZE ON)
-  target_compile_options(quorlen_sanitize INTERFACE -fsanitize=fuzzer-no-link)
-endif()
 if(QUORLEN_SANITIZE AND NOT WIN32)
   target_compile_options(quorlen_sanitize INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(quorlen_sanitize INTERFACE -fsanitize=address,undefined)
+endif()
+# For make fuzz the portable units carry libFuzzer's coverage counters too.
+if(QUORLEN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QUORLEN_FUZZ needs clang")
+  endif()
+  target_compile_options(quorlen_sanitize INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # Portable units and their tests link this: warnings plus sanitizers.
@@ -90,4 +92,17 @@ function(quorlen_test name)
   target_compile_definitions(${name} PRIVATE
     QUORLEN_SHARED_DATA="${CMAKE_SOURCE_DIR}/../shared/data")
   add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# A libFuzzer target over portable units, built only with QUORLEN_FUZZ; it
+# lands in fuzzers/ of the build folder, where make fuzz runs it.
+function(quorlen_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT QUORLEN_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS} quorlen_common)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzzers")
 endfunction()

@@ -47,6 +47,6 @@ capture() {
 
 capture tests/screenshot_driver.exe main-startup main-lookup main-chain about
 # The skin gallery: a control of each kind the skin paints.
-capture tests/skin_controls/skin_gallery.exe gallery
+capture tests/skin/painters/skin_gallery.exe gallery
 rm -f "$out"/*.req "$out"/*.done
 wineserver -k 2>/dev/null || true

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/list_model.h"
 #include "ui/gbk_text.h"
+#include "ui/list_model.h"
 
 TDBGridEh::TDBGridEh(TComponent* owner) : TCustomDBGridEh(owner)
 {

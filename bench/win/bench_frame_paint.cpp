@@ -15,10 +15,10 @@
 #include "bench/bench_timing.h"
 #include "ui/application.h"
 #include "ui/form.h"
-#include "ui/skin/skin_data.h"
-#include "ui/skin/win32_platform.h"
-#include "ui/skin/win_skin_form.h"
-#include "ui/skin/win_skin_manage.h"
+#include "ui/skin/data/skin_data.h"
+#include "ui/skin/runtime/win_skin_form.h"
+#include "ui/skin/runtime/win_skin_manage.h"
+#include "ui/skin/win32/win32_platform.h"
 
 namespace {
 

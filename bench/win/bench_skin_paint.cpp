@@ -18,17 +18,17 @@
 
 #include <string>
 
-#include "app/list_model.h"
 #include "bench/bench_timing.h"
 #include "ui/button.h"
 #include "ui/db_grid_eh.h"
 #include "ui/form.h"
-#include "ui/skin/skin_child_controls.h"
-#include "ui/skin/skin_data.h"
-#include "ui/skin/skin_manage.h"
-#include "ui/skin/skin_scrollbar.h"
-#include "ui/skin/win32_platform.h"
-#include "ui/skin/win32_skin_resource.h"
+#include "ui/list_model.h"
+#include "ui/skin/data/skin_data.h"
+#include "ui/skin/data/skin_manage.h"
+#include "ui/skin/painters/skin_child_controls.h"
+#include "ui/skin/painters/skin_scrollbar.h"
+#include "ui/skin/win32/win32_platform.h"
+#include "ui/skin/win32/win32_skin_resource.h"
 #include "ui/speed_button.h"
 
 namespace {

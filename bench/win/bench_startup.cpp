@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/list_model.h"
 #include "app/main_form.h"
 #include "app/program.h"
 #include "bench/bench_timing.h"
@@ -29,7 +28,8 @@
 #include "ui/db_grid_eh.h"
 #include "ui/flat_memo.h"
 #include "ui/form.h"
-#include "ui/skin/skin_messages.h"
+#include "ui/list_model.h"
+#include "ui/skin/win32/skin_messages.h"
 
 namespace {
 

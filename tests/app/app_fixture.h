@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/list_model.h"
 #include "app/main_logic.h"
 #include "app/main_view.h"
 #include "data/gbk.h"
 #include "tests/support/temp_dir.h"
 #include "tools/store_builder/store_writer.h"
+#include "ui/list_model.h"
 
 // UTF-8 source text to the GBK bytes the program works in, and back.
 inline std::string G(const std::string& utf8) { return Utf8ToGbk(utf8).value(); }

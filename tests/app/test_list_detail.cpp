@@ -135,6 +135,40 @@ TEST_CASE("the first id is the first non-empty id of the result")
     }
 }
 
+TEST_CASE("rows without an id are listed but never looked up, at start-up, in a lookup or on a click")
+{
+    AppFixture app(DetailEntries());
+    // The program's own statements, over a table whose rows have lost their ids.
+    app.Alter("alter table tirsel rename to stored");
+    app.Alter("create view tirsel as select null as id, tirsel, py2 from stored");
+    auto shows_rows_only = [&](size_t rows) {
+        CHECK(app.view.rows.size() == rows);
+        CHECK(app.statements.size() == 1);  // the list statement alone
+        CHECK(app.view.caption.empty());
+        CHECK(app.view.memo.empty());
+    };
+
+    SUBCASE("start-up, read in place")
+    {
+        app.logic->StartUp();
+        shows_rows_only(3);
+    }
+    SUBCASE("start-up, read ahead")
+    {
+        app.logic->BeginStartUp();
+        app.logic->StartUp();
+        shows_rows_only(3);
+    }
+    SUBCASE("a lookup, then a click on a row")
+    {
+        app.logic->QuickLookup("ma", 0);  // 马到成功
+        shows_rows_only(1);
+        app.logic->RowClicked(0);
+        CHECK(app.statements.size() == 1);
+        CHECK_FALSE(app.view.label_visible);
+    }
+}
+
 TEST_CASE("database failures: the list and the explanation keep what they can")
 {
     AppFixture app(DetailEntries());

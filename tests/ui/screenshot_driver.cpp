@@ -23,8 +23,8 @@
 #include "ui/edit.h"
 #include "ui/flat_memo.h"
 #include "ui/gbk_text.h"
+#include "ui/list_model.h"
 #include "ui/popup_menu.h"
-#include "app/list_model.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <functional>
 
-#include "ui/skin/skin_data.h"
-#include "ui/skin/skin_manage.h"
-#include "ui/skin/skin_messages.h"
-#include "ui/skin/win_skin_form.h"
-#include "ui/skin/win_skin_manage.h"
+#include "ui/skin/data/skin_data.h"
+#include "ui/skin/data/skin_manage.h"
+#include "ui/skin/win32/skin_messages.h"
+#include "ui/skin/runtime/win_skin_form.h"
+#include "ui/skin/runtime/win_skin_manage.h"
 
 namespace {
 

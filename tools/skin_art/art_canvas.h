@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/skin/skin_image.h"
+#include "ui/skin/data/skin_image.h"
 
 namespace art {
 

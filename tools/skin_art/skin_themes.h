@@ -2,7 +2,7 @@
 // The palettes and proportions the skin images are drawn in.
 #include <string>
 
-#include "ui/skin/skin_colour.h"
+#include "ui/skin/data/skin_colour.h"
 
 struct TSkinTheme {
     std::string Name;

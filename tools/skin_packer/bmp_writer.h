@@ -3,6 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/skin/skin_image.h"
+#include "ui/skin/data/skin_image.h"
 
 std::vector<uint8_t> EncodeBitmapFile(const TSkinImage& image);

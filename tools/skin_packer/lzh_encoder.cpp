@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/skin/lzh_tables.h"
+#include "ui/skin/data/lzh_tables.h"
 
 using namespace lzh;
 

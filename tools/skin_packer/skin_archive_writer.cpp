@@ -6,8 +6,8 @@
 #include <set>
 
 #include "tools/skin_packer/lzh_encoder.h"
-#include "ui/skin/quick_ini.h"
-#include "ui/skin/skin_reader.h"
+#include "ui/skin/data/quick_ini.h"
+#include "ui/skin/data/skin_reader.h"
 
 namespace {
 
