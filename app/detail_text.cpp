@@ -20,12 +20,25 @@ IdiomRecord ReadIdiomRecord(const TSQLiteTable& table)
     return r;
 }
 
+namespace {
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+} // namespace
+
 std::string DetailText(const IdiomRecord& r)
 {
     using namespace texts;
+    // The note is added here, not stored: the store stays the dictionary's
+    // own text, and a search of the explanations never matches the note.
+    const std::string no_explanation = kNoExplanation;
+    const std::string* explanation = IsBlank(r.diangu) ? &no_explanation : &r.diangu;
     std::string text;
     for (const auto& [label, value] : {std::pair{kLabelIdiom, &r.tirsel}, {kLabelPinyin, &r.pingyin},
-                                       {kLabelExplanation, &r.diangu}, {kLabelSource, &r.chuchu},
+                                       {kLabelExplanation, explanation}, {kLabelSource, &r.chuchu},
                                        {kLabelExample, &r.lizi}, {kLabelSynonyms, &r.jinyi},
                                        {kLabelAntonyms, &r.fanyi}}) {
         text += label;

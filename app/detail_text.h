@@ -12,5 +12,6 @@ struct IdiomRecord {
 // empty text. A missing column raises the data layer's exception.
 IdiomRecord ReadIdiomRecord(const TSQLiteTable& table);
 
-// Seven labelled lines, each ending in CRLF, then `oth` exactly as stored.
+// Seven labelled lines, each ending in CRLF, then `oth` exactly as stored. An
+// idiom without an explanation says so under 【解释】; other empty fields stay empty.
 std::string DetailText(const IdiomRecord& record);

@@ -1,11 +1,10 @@
 #include "app/main_form.h"
 
 #include <exception>
-#include <filesystem>
 
 #include "app/help_texts.h"
 #include "app/home_page.h"
-#include "app/store_places.h"
+#include "app/program_store.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/clipboard.h"
@@ -23,23 +22,6 @@
 #include "ui/skin/win32/win32_skin_resource.h"
 
 namespace {
-
-// The folder of quorlen.exe: where the store ships, looked at after the
-// current folder.
-std::filesystem::path ProgramFolder()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0)
-            return {};
-        if (n < path.size()) {
-            path.resize(n);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(path.size() * 2);
-    }
-}
 
 enum class TKind { GroupBox, Label, Link, Edit, ComboBox, Button, Grid, Memo };
 
@@ -118,7 +100,7 @@ T* Named(const TComponent& owner, const char* name)
 
 } // namespace
 
-TForm1::TForm1(TComponent* owner) : TForm(owner), logic_(*this, TIdiomStore(StorePlaces(ProgramFolder())))
+TForm1::TForm1(TComponent* owner) : TForm(owner), logic_(*this, ProgramStore())
 {
     // The store is read on a worker while the controls are made.
     logic_.BeginStartUp();

@@ -27,6 +27,10 @@ inline constexpr char kLabelIdiom[] = "\xa1\xbe\xb3\xc9\xd3\xef\xa1\xbf\xa3\xba"
 inline constexpr char kLabelPinyin[] = "\xa1\xbe\xc6\xb4\xd2\xf4\xa1\xbf\xa3\xba";
 // 【解释】：
 inline constexpr char kLabelExplanation[] = "\xa1\xbe\xbd\xe2\xca\xcd\xa1\xbf\xa3\xba";
+// （本条暂无解释。）, shown under 【解释】 for an idiom the dictionary lists
+// without an explanation: a blank there reads like a fault
+inline constexpr char kNoExplanation[] =
+    "\xa3\xa8\xb1\xbe\xcc\xf5\xd4\xdd\xce\xde\xbd\xe2\xca\xcd\xa1\xa3\xa3\xa9";
 // 【出处】：
 inline constexpr char kLabelSource[] = "\xa1\xbe\xb3\xf6\xb4\xa6\xa1\xbf\xa3\xba";
 // 【示例】：

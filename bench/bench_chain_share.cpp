@@ -1,17 +1,20 @@
-// How often the chain game completes with the bundled idioms: every bundled
-// idiom is a seed, a game of 10 is played (seeded, so runs compare), and the
-// share of games that end with ten idioms is printed.
+// How often the chain game completes with the bundled idioms: the store is
+// built from the team's entries and the idiom list as the build makes the
+// bundled one, every idiom of it is a seed, a game of 10 is played (seeded, so
+// runs compare), and the share of games that end with ten idioms is printed.
 #include <filesystem>
 
 #include "app/main_logic.h"
 #include "bench/bench_support.h"
 #include "data/gbk.h"
 #include "tools/store_builder/idiom_source.h"
+#include "tools/store_builder/pinyin_order.h"
 
 int main()
 {
-    const std::filesystem::path sources = std::filesystem::path(QUORLEN_SOURCE_DIR) / "assets" / "idioms";
-    const IdiomEntries entries = ReadIdiomInputs({sources});
+    const std::filesystem::path assets = std::filesystem::path(QUORLEN_SOURCE_DIR) / "assets";
+    IdiomEntries entries = ReadIdiomInputs({assets / "idioms", assets / "idiom-list" / "idioms.tsv"});
+    SortInPinyinOrder(entries);
     const std::filesystem::path store = std::filesystem::path(QUORLEN_BENCH_CACHE) / "bundle.edt";
     std::filesystem::create_directories(store.parent_path());
     WriteStore(entries, store);

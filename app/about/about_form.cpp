@@ -2,6 +2,7 @@
 
 #include "app/about/about_text.h"
 #include "app/home_page.h"
+#include "app/program_store.h"
 #include "ui/application.h"
 #include "ui/application_events.h"
 #include "ui/button.h"
@@ -81,7 +82,6 @@ TForm3::TForm3(TComponent* owner) : TForm(owner)
     Label3->OnClick = [this](TControl&) { OpenHomePage(); };
     Button1->OnClick = [this](TControl&) { Close(); };
 
-    Label1->SetCaption(kAboutDescription);
     // The window, and after it the browser, which starts loading the page
     // when it is made, come once the program is idle: the main window is on
     // screen first. Showing the window earlier makes both at once.
@@ -127,6 +127,24 @@ void TForm3::CreateBrowser()
     if (HandleAllocated())
         KillTimer(Handle(), kCreateBrowserTimer);
     WebBrowser1->Handle();
+    StartReadingContents();
+}
+
+void TForm3::StartReadingContents()
+{
+    // The count reads the whole table, explanations and all: on a worker, and
+    // not before the main window is up, so start-up does not pay for it.
+    if (!contents_.valid() && !described_)
+        contents_ = std::async(std::launch::async, [] { return ReadStoreContents(ProgramStore()); });
+}
+
+void TForm3::ShowDescription()
+{
+    if (described_)
+        return;
+    StartReadingContents();
+    Label1->SetCaption(AboutDescription(contents_.get()));
+    described_ = true;
 }
 
 void TForm3::WndProc(TMessage& msg)
@@ -136,8 +154,10 @@ void TForm3::WndProc(TMessage& msg)
         msg.Result = 0;
         return;
     }
-    if (msg.Msg == WM_SHOWWINDOW && msg.WParam)
+    if (msg.Msg == WM_SHOWWINDOW && msg.WParam) {
         CreateBrowser();
+        ShowDescription();
+    }
     TForm::WndProc(msg);
 }
 

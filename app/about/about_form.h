@@ -2,6 +2,10 @@
 // The about window, Form3: the description, links to the home page and one
 // page of the maker's site in the embedded browser. Created hidden once;
 // shown modally on demand; "返回", the close button and Esc hide it again.
+// Its description counts what the store holds, read once the program is idle.
+#include <future>
+
+#include "app/about/store_contents.h"
 #include "ui/form.h"
 
 class TApplicationEvents;
@@ -38,6 +42,11 @@ private:
     void OpenHomePage();
     void MakeWindowAtIdle();
     void CreateBrowser();
+    void StartReadingContents();
+    // Sets the description when the window first shows, waiting for the read if need be.
+    void ShowDescription();
 
     int idle_work_ = 0;
+    std::future<TStoreContents> contents_;
+    bool described_ = false;
 };

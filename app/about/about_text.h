@@ -1,8 +1,12 @@
 #pragma once
 // The about window's description: one paragraph, a line break, and a line on
-// the product's name.
+// the product's name. The paragraph tells the truth about the store: the
+// number of idioms it holds and the kinds of content it has.
+#include <string>
 
-inline constexpr wchar_t kAboutDescription[] =
-    L"Quorlen为免费软件，共收录汉语成语51470多条，是目前收录量最多成语词典。本词典中大部分成语都做了校对，工作量大耗费了一个多月。成语中包含有拼音、解释、出处、示例、近义词、反义词、语法 、歇后语、英文、日文、法文、德文、俄文、成语故事等解释内容。检索方便，支持拼音或汉字检索；支持模糊、精确、词首、词尾查找成语;还提供成语接龙游戏。适用于中小学及搞写作的人使用。"
-    L"\r\n"
-    L"Quorlen之名取“足数”之意：愿本词典收词足数、释义足信，不负其名。";
+#include "app/about/store_contents.h"
+
+// The count rounded down to the hundred in the "N多条" form ("29400多条");
+// under a hundred, or on a round hundred, the exact "N条". A kind no entry
+// has is not named; a store with none leaves the sentence out.
+std::wstring AboutDescription(const TStoreContents& contents);

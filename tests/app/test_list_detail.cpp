@@ -53,6 +53,17 @@ TEST_CASE("the explanation: seven labelled lines, then the extra text as stored"
         CHECK(memo.find("【近义词】：\r\n【反义词】：反马到成功\r\n") != std::string::npos);
         CHECK(memo.size() == memo.rfind("\r\n") + 2);
     }
+    SUBCASE("an idiom listed without an explanation says so; the other empty fields stay empty")
+    {
+        app.Alter("update tirsel set diangu = '', chuchu = '', lizi = null where py2 = 'madaochenggong'");
+        app.Alter("update tirsel set diangu = ' \r\n' where py2 = 'xianfazhiren'");
+        app.logic->RowClicked(1);
+        CHECK(U(app.view.memo) ==
+              "【成语】：马到成功\r\n【拼音】：mǎ dào chéng gōng\r\n【解释】：（本条暂无解释。）\r\n"
+              "【出处】：\r\n【示例】：\r\n【近义词】：近马到成功\r\n【反义词】：反马到成功\r\n");
+        app.logic->RowClicked(2);
+        CHECK(U(app.view.memo).find("【解释】：（本条暂无解释。）\r\n【出处】：出先发制人") != std::string::npos);
+    }
 }
 
 TEST_CASE("row clicks show the row's idiom and alternate the label's colour")
@@ -294,6 +305,7 @@ TEST_CASE("the program's texts are the GBK forms of its Chinese texts")
         {kLabelIdiom, "【成语】："},
         {kLabelPinyin, "【拼音】："},
         {kLabelExplanation, "【解释】："},
+        {kNoExplanation, "（本条暂无解释。）"},
         {kLabelSource, "【出处】："},
         {kLabelExample, "【示例】："},
         {kLabelSynonyms, "【近义词】："},

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/support/temp_dir.h"
+#include "tools/store_builder/idiom_list.h"
 #include "tools/store_builder/idiom_source.h"
 #include "tools/store_builder/pinyin.h"
 
@@ -108,6 +109,26 @@ TEST_CASE("the bundled idiom sources are complete and build together")
         across.push_back(p.message);
     CHECK_MESSAGE(across.empty(), Joined(across));
     MESSAGE(all.size() << " bundled idioms");
+}
+
+TEST_CASE("the bundled idiom list reads as Mandarin with tone marks and builds with the team's entries")
+{
+    const std::filesystem::path list = QUORLEN_BUNDLED_LIST;
+    if (!std::filesystem::exists(list)) {
+        MESSAGE("no bundled idiom list at " << list.string());
+        return;
+    }
+    std::vector<std::string> problems;
+    for (const IdiomEntry& e : ParseIdiomList(FileBytes(list), list.filename().string())) {
+        for (const std::string& s : PinyinSyllables(e.pinyin)) {
+            if (s.find_first_of("0123456789") != std::string::npos || !Syllables().count(PinyinKey(s)))
+                problems.push_back(e.origin + ": " + e.idiom + ": pinyin: \"" + s + "\" is no toned Mandarin syllable");
+        }
+    }
+    // the list's lines give way to the team's entries; anything else wrong is the builder's to say
+    for (const EntryProblem& p : FindEntryProblems(ReadIdiomInputs({QUORLEN_BUNDLED_IDIOMS, list})))
+        problems.push_back(p.message);
+    CHECK_MESSAGE(problems.empty(), Joined(problems));
 }
 
 TEST_CASE("the bundle check finds what a careless entry gets wrong")

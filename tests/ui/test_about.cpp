@@ -2,7 +2,6 @@
 // and message boxes that really appear.
 #include "tests/ui/ui_fixture.h"
 
-#include "app/about/about_text.h"
 #include "ui/web_browser.h"
 
 namespace {
@@ -53,8 +52,7 @@ TEST_CASE("the about window is created hidden, with its layout and texts")
     CHECK(SameRect(about.Label2->BoundsRect(), 16, 152, 201, 16));
     CHECK(SameRect(about.Label3->BoundsRect(), 16, 448, 73, 16));
     CHECK(about.Label1->WordWrap());
-    CHECK(about.Label1->Caption() == kAboutDescription);
-    CHECK(about.Label1->Caption().starts_with(L"Quorlen为免费软件，共收录汉语成语51470多条"));
+    CHECK(about.Label1->Caption().empty());  // until it shows: it counts the store
     CHECK(about.Label2->Caption() == L"官方主页: www.example.com ");
     CHECK(about.Label3->Caption() == L"官方主页");
     CHECK(about.Label3->Font().Color() == clNavy);
@@ -116,11 +114,13 @@ TEST_CASE("返回 hides the modal about window; the main window comes back")
 {
     TWindowFixture f(SampleIdioms(), true);
     bool shown = false, main_disabled = false, centred = false;
+    std::wstring description;
     ShowAboutAndRun(f, [&](int) {
         HWND w = f.about->Handle();
         if (!IsWindowVisible(w))
             return false;
         shown = true;
+        description = f.about->Label1->Caption();
         main_disabled = !IsWindowEnabled(f.form->Handle());
         RECT a, m;
         GetWindowRect(w, &a);
@@ -130,6 +130,9 @@ TEST_CASE("返回 hides the modal about window; the main window comes back")
         return true;
     });
     CHECK(shown);
+    // the store's own count and kinds: twelve idioms, one with a usage note
+    CHECK(description.starts_with(L"Quorlen为免费软件，共收录汉语成语12条，"));
+    CHECK(description.find(L"成语中包含有拼音、解释、出处、示例、近义词、反义词、语法等解释内容。") != std::wstring::npos);
     CHECK(main_disabled);
     CHECK(centred);
     CHECK_FALSE(IsWindowVisible(f.about->Handle()));

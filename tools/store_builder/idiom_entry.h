@@ -13,6 +13,7 @@ struct IdiomEntry {
     std::string antonyms;     // -> fanyi
     std::string other;        // -> oth
     std::string origin;       // "file:line", for error messages
+    bool from_list = false;   // a line of the public list: a full entry of the same idiom replaces it
 };
 
 using IdiomEntries = std::vector<IdiomEntry>;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "tools/store_builder/idiom_list.h"
 #include "tools/store_builder/store_writer.h"
 #include "tools/store_builder/utf8_text.h"
 #include "tools/store_builder/xinhua_json.h"
@@ -173,7 +174,9 @@ private:
     std::vector<std::string> errors_;
 };
 
-std::string ReadFile(const std::filesystem::path& file)
+} // namespace
+
+std::string ReadInputFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -184,11 +187,13 @@ std::string ReadFile(const std::filesystem::path& file)
     return text;
 }
 
-bool HasJsonExtension(const std::filesystem::path& file)
+namespace {
+
+bool HasExtension(const std::filesystem::path& file, std::string_view wanted)
 {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-    return ext == ".json";
+    return ext == wanted;
 }
 
 } // namespace
@@ -233,12 +238,14 @@ IdiomEntries ReadIdiomInputs(const std::vector<std::filesystem::path>& inputs)
         std::error_code ec;
         if (std::filesystem::is_directory(input, ec)) {
             for (const auto& file : SourceFilesIn(input))
-                append(ParseIdiomSource(ReadFile(file), file.generic_string()));
-        } else if (HasJsonExtension(input)) {
-            append(ParseXinhuaJson(ReadFile(input), input.generic_string()));
+                append(ParseIdiomSource(ReadInputFile(file), file.generic_string()));
+        } else if (HasExtension(input, ".json")) {
+            append(ParseXinhuaJson(ReadInputFile(input), input.generic_string()));
+        } else if (HasExtension(input, ".tsv")) {
+            append(ParseIdiomList(ReadInputFile(input), input.generic_string()));
         } else {
-            append(ParseIdiomSource(ReadFile(input), input.generic_string()));
+            append(ParseIdiomSource(ReadInputFile(input), input.generic_string()));
         }
     }
-    return all;
+    return PreferFullEntries(std::move(all));
 }

@@ -17,9 +17,13 @@ inline constexpr const char* kSourceFields[] = {"idiom",    "pinyin",   "explana
 IdiomEntries ParseIdiomSource(std::string_view text, const std::string& file_name);
 
 // Reads the builder's inputs in order: a folder gives its *.txt files in name
-// order, a .json file is read as the public data set's idiom list, anything
-// else as a source file.
+// order, a .json file is read as the public data set's idiom list, a .tsv
+// file as the project's idiom list, anything else as a source file. A list
+// line whose idiom another input gives in full is left out.
 IdiomEntries ReadIdiomInputs(const std::vector<std::filesystem::path>& inputs);
+
+// A file's bytes; throws BuildError when it cannot be read.
+std::string ReadInputFile(const std::filesystem::path& file);
 
 // The *.txt files of a folder, by file name.
 std::vector<std::filesystem::path> SourceFilesIn(const std::filesystem::path& folder);

@@ -140,6 +140,36 @@ bool IsPinyinSyllable(std::string_view syllable_utf8)
     return letters >= 1 && letters <= 6;
 }
 
+int SyllableTone(std::string_view syllable_utf8)
+{
+    const auto text = DecodeUtf8(syllable_utf8);
+    if (!text)
+        return 5;
+    for (const char32_t cp : *text) {
+        switch (cp) {
+        case 0x0101: case 0x0113: case 0x012B: case 0x014D: case 0x016B: case 0x01D6:
+        case 0x0100: case 0x0112: case 0x012A: case 0x014C: case 0x016A: case 0x01D5: case 0x0304:
+            return 1;
+        case 0x00E1: case 0x00E9: case 0x00ED: case 0x00F3: case 0x00FA: case 0x01D8: case 0x0144: case 0x1E3F:
+        case 0x00C1: case 0x00C9: case 0x00CD: case 0x00D3: case 0x00DA: case 0x01D7: case 0x0143: case 0x1E3E:
+        case 0x1EBF: case 0x1EBE: case 0x0301:
+            return 2;
+        case 0x01CE: case 0x011B: case 0x01D0: case 0x01D2: case 0x01D4: case 0x01DA: case 0x0148:
+        case 0x01CD: case 0x011A: case 0x01CF: case 0x01D1: case 0x01D3: case 0x01D9: case 0x0147: case 0x030C:
+            return 3;
+        case 0x00E0: case 0x00E8: case 0x00EC: case 0x00F2: case 0x00F9: case 0x01DC: case 0x01F9:
+        case 0x00C0: case 0x00C8: case 0x00CC: case 0x00D2: case 0x00D9: case 0x01DB: case 0x01F8:
+        case 0x1EC1: case 0x1EC0: case 0x0300:
+            return 4;
+        case '1': case '2': case '3': case '4':
+            return static_cast<int>(cp - '0');
+        default:
+            break;
+        }
+    }
+    return 5;
+}
+
 bool IsHanCharacter(char32_t cp)
 {
     return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0xF900 && cp <= 0xFAFF) ||

@@ -15,6 +15,10 @@ std::vector<std::string> PinyinSyllables(std::string_view pinyin_utf8);
 // tone digit 1-5.
 bool IsPinyinSyllable(std::string_view syllable_utf8);
 
+// The tone of one syllable: 1 to 4 by its mark or digit, 5 for none (the
+// neutral tone, which dictionaries place after the fourth).
+int SyllableTone(std::string_view syllable_utf8);
+
 bool IsHanCharacter(char32_t cp);
 // Chinese characters only: a full-width comma inside a long idiom has no syllable.
 size_t CountHanCharacters(std::string_view text_utf8);
