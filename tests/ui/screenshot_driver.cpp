@@ -97,11 +97,10 @@ int wmain(int argc, wchar_t** argv)
     if (!Capture("main-startup", form->Handle()))
         return 1;
 
-    // A quick lookup for the first character of an idiom listed, not the first.
-    const TListModel* list = form->DBGridEh1->Model();
-    std::wstring first = list && list->RowCount() > 2 ? GbkToWide(list->Value(2, 1)) : L"一";
+    // A quick lookup whose first match is a full entry, so the picture shows
+    // every field a user can expect (on a store without it, a few rows still).
     form->soedit->Click();
-    form->soedit->SetText(first.substr(0, 1));
+    form->soedit->SetText(L"马到");
     form->Button1->Click();
     if (!Capture("main-lookup", form->Handle()))
         return 1;
