@@ -1,5 +1,7 @@
 // The skin component: every reading rule, the generated images, the colour
-// tables and the component's life (stored skin, SkinFile, Loaded).
+// tables and the component's life (stored skin, SkinFile, Loaded). Kept in
+// one file because its cases share one packed skin and its helpers, and read
+// in the order a skin is loaded.
 #include <doctest/doctest.h>
 
 #include <fstream>
