@@ -13,12 +13,12 @@ void GlossFunction(sqlite3_context* context, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const auto text = SQLiteValueBytes(argv[0]);
     if (!text) {
         sqlite3_result_error_nomem(context);
         return;
     }
-    const auto gloss = EnglishGloss(std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(argv[0]))));
+    const auto gloss = EnglishGloss(*text);
     if (gloss)
         sqlite3_result_text(context, gloss->data(), static_cast<int>(gloss->size()), SQLITE_TRANSIENT);
 }

@@ -10,11 +10,7 @@ namespace {
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string_view ValueBytes(sqlite3_value* value)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return text ? std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(value))) : std::string_view();
-}
+std::string_view ValueBytes(sqlite3_value* value) { return SQLiteValueBytes(value).value_or(std::string_view()); }
 
 void DeletePattern(void* pattern) { std::unique_ptr<TGbkLikePattern>(static_cast<TGbkLikePattern*>(pattern)); }
 

@@ -12,13 +12,12 @@ void InitialsFunction(sqlite3_context* context, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const auto text = SQLiteValueBytes(argv[0]);
     if (!text) {
         sqlite3_result_error_nomem(context);
         return;
     }
-    const std::string initials =
-        PinyinInitials(std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(argv[0]))));
+    const std::string initials = PinyinInitials(*text);
     sqlite3_result_text(context, initials.data(), static_cast<int>(initials.size()), SQLITE_TRANSIENT);
 }
 

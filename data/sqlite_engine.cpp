@@ -35,3 +35,11 @@ std::string SQLiteErrorText(int code)
     default: return "Unknown SQLite Error Code \"" + std::to_string(code) + "\"";
     }
 }
+
+std::optional<std::string_view> SQLiteValueBytes(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (!text && sqlite3_value_type(value) != SQLITE_NULL)
+        return std::nullopt;
+    return text ? std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(value))) : std::string_view();
+}
