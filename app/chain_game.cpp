@@ -7,11 +7,20 @@
 #include "app/text_rules.h"
 #include "app/texts.h"
 #include "data/exception.h"
+#include "data/pinyin_syllables.h"
 
 namespace {
 
 // The trailing space is part of the statement as the game has always sent it.
 constexpr char kChainSql[] = "SELECT id,tirsel FROM tirsel where tirsel like ? || '%' ORDER BY RANDOM(id) ";
+// How the tail sounds: in the idiom it ends when that is stored, otherwise in
+// any idiom ending in it (a seed typed by the user may be no idiom).
+constexpr char kTailReadingSql[] =
+    "SELECT last_syllable(pingyin) FROM tirsel where tirsel like '%' || ? ORDER BY tirsel <> ? LIMIT 1";
+constexpr char kSameReadingSql[] =
+    "SELECT id,tirsel FROM tirsel where first_syllable(pingyin) = ? ORDER BY RANDOM(id)";
+constexpr char kSameSoundSql[] =
+    "SELECT id,tirsel FROM tirsel where toneless(first_syllable(pingyin)) = ? ORDER BY RANDOM(id)";
 
 // A tail is one double-byte character. Anything else taken from a stored idiom
 // (an empty idiom, one ending in an ASCII character) would search for every
@@ -19,6 +28,14 @@ constexpr char kChainSql[] = "SELECT id,tirsel FROM tirsel where tirsel like ? |
 bool IsChainTail(const std::string& tail)
 {
     return !tail.empty() && !IsSingleByteText(tail);
+}
+
+// The first row's idiom, which the random order makes a random pick; the row count.
+uint32_t FirstRow(const TSQLiteTable& table, std::string& idiom)
+{
+    if (table.RowCount() > 0)
+        idiom = table.FieldAsString(table.FieldIndex("tirsel"));
+    return table.RowCount();
 }
 
 } // namespace
@@ -54,17 +71,34 @@ void TChainGame::Start(const std::string& jl_text, const std::string& limit_text
     view_.SetExplanationCaption(texts::kChainCaption + seed);
     view_.SetMemoText({});
     state_ = ChainState{0, 0, 0, tail};
+    tail_idiom_ = previous_tail_idiom_ = seed;
     jlxx(tail, limit);
 }
 
-uint32_t TChainGame::Draw(const std::string& tail, std::string& idiom) const
+uint32_t TChainGame::Draw(const std::string& tail, const std::string& tail_idiom, std::string& idiom) const
 {
     if (!IsChainTail(tail))
         return 0;
-    const auto table = store_.Select(kChainSql, {TBindValue::String(tail)});
-    if (table->RowCount() > 0)
-        idiom = table->FieldAsString(table->FieldIndex("tirsel"));
-    return table->RowCount();
+    const uint32_t found = FirstRow(*store_.Select(kChainSql, {TBindValue::String(tail)}), idiom);
+    return found > 0 ? found : DrawBySound(tail, tail_idiom, idiom);
+}
+
+uint32_t TChainGame::DrawBySound(const std::string& tail, const std::string& tail_idiom, std::string& idiom) const
+{
+    const auto reading_table =
+        store_.Select(kTailReadingSql, {TBindValue::String(tail), TBindValue::String(tail_idiom)});
+    if (reading_table->RowCount() == 0)
+        return 0;
+    const std::string reading = reading_table->FieldAsString(0);
+    if (reading.empty())
+        return 0;
+    if (const uint32_t found = FirstRow(*store_.Select(kSameReadingSql, {TBindValue::String(reading)}), idiom))
+        return found;
+    // A reading without tone marks has just been tried as it stands.
+    const std::string sound = TonelessSyllable(reading);
+    if (sound == reading)
+        return 0;
+    return FirstRow(*store_.Select(kSameSoundSql, {TBindValue::String(sound)}), idiom);
 }
 
 void TChainGame::jlxx(const std::string& tail, int32_t limit)
@@ -79,14 +113,16 @@ void TChainGame::jlxx(const std::string& tail, int32_t limit)
             return;
         }
         std::string idiom;
-        const uint32_t found = Draw(current, idiom);
+        const uint32_t found = Draw(current, tail_idiom_, idiom);
         ++state_.Attempts;
         if (found > 0) {
             AppendLine(idiom);
             ++state_.ChainLength;
             state_.PreviousTail = current;
+            previous_tail_idiom_ = tail_idiom_;
             state_.LastMatchCount = static_cast<int32_t>(found);
             current = LastCharacter(idiom);
+            tail_idiom_ = idiom;
             continue;
         }
         // A dead end: when the idiom that led here had rivals, take it back and
@@ -94,6 +130,7 @@ void TChainGame::jlxx(const std::string& tail, int32_t limit)
         if (state_.LastMatchCount > 1) {
             DeleteLastLine();
             current = state_.PreviousTail;
+            tail_idiom_ = previous_tail_idiom_;
             continue;
         }
         Finish();

@@ -1,8 +1,10 @@
 #pragma once
 // The idiom chain game: from the seed's last character, draw at random an idiom
 // that starts with it, then one that starts with that idiom's last character,
-// and so on. The memo grows one idiom per line and ends as one line joined by
-// " --> ".
+// and so on. Where no idiom starts with the character, one that starts with the
+// same sound goes on, as players allow: the same reading first, then the same
+// syllable in any tone. The memo grows one idiom per line and ends as one line
+// joined by " --> ".
 #include <cstdint>
 #include <string>
 
@@ -28,8 +30,10 @@ public:
     const ChainState& State() const { return state_; }
 
 private:
-    // Candidates for a tail; 0 for a tail that cannot start an idiom.
-    uint32_t Draw(const std::string& tail, std::string& idiom) const;
+    // Candidates for a tail, tail_idiom being the idiom it ends; 0 for a tail
+    // that cannot start an idiom.
+    uint32_t Draw(const std::string& tail, const std::string& tail_idiom, std::string& idiom) const;
+    uint32_t DrawBySound(const std::string& tail, const std::string& tail_idiom, std::string& idiom) const;
     void AppendLine(const std::string& idiom);
     void DeleteLastLine();
     void Finish();
@@ -37,6 +41,10 @@ private:
     TMainView& view_;
     const TIdiomStore& store_;
     ChainState state_;
+    // The idioms the current and the previous tail end (the seed at first):
+    // their readings say how a tail sounds.
+    std::string tail_idiom_;
+    std::string previous_tail_idiom_;
 };
 
 // The chain length list's text as a number; raises Exception for anything else.

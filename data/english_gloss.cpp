@@ -9,20 +9,6 @@ namespace {
 // 【英文】 in GBK.
 constexpr std::string_view kLabel = "\xa1\xbe\xd3\xa2\xce\xc4\xa1\xbf";
 
-void GlossFunction(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        return;
-    const auto text = SQLiteValueBytes(argv[0]);
-    if (!text) {
-        sqlite3_result_error_nomem(context);
-        return;
-    }
-    const auto gloss = EnglishGloss(*text);
-    if (gloss)
-        sqlite3_result_text(context, gloss->data(), static_cast<int>(gloss->size()), SQLITE_TRANSIENT);
-}
-
 } // namespace
 
 std::optional<std::string_view> EnglishGloss(std::string_view oth)
@@ -50,6 +36,5 @@ std::optional<std::string_view> EnglishGloss(std::string_view oth)
 
 void RegisterEnglishGloss(sqlite3* db)
 {
-    sqlite3_create_function(db, "english_gloss", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, GlossFunction,
-                            nullptr, nullptr);
+    RegisterTextFunction<EnglishGloss>(db, "english_gloss");
 }

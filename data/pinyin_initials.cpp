@@ -8,19 +8,6 @@ namespace {
 // GBK A8A1 to A8C0: ā á ǎ à ē é ě è ī í ǐ ì ō ó ǒ ò ū ú ǔ ù ǖ ǘ ǚ ǜ ü ê ɑ ḿ ń ň ǹ ɡ.
 constexpr char kMarkedLetters[] = "aaaaeeeeiiiioooouuuuvvvvveamnnng";
 
-void InitialsFunction(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        return;
-    const auto text = SQLiteValueBytes(argv[0]);
-    if (!text) {
-        sqlite3_result_error_nomem(context);
-        return;
-    }
-    const std::string initials = PinyinInitials(*text);
-    sqlite3_result_text(context, initials.data(), static_cast<int>(initials.size()), SQLITE_TRANSIENT);
-}
-
 } // namespace
 
 char PinyinLetter(std::string_view text, size_t pos, size_t size)
@@ -54,6 +41,5 @@ std::string PinyinInitials(std::string_view gbk)
 
 void RegisterPinyinInitials(sqlite3* db)
 {
-    sqlite3_create_function(db, "pinyin_initials", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, InitialsFunction,
-                            nullptr, nullptr);
+    RegisterTextFunction<PinyinInitials>(db, "pinyin_initials");
 }

@@ -11,6 +11,7 @@
 #include "data/english_gloss.h"
 #include "data/gbk_like.h"
 #include "data/pinyin_initials.h"
+#include "data/pinyin_syllables.h"
 #include "data/sqlite_engine.h"
 
 namespace {
@@ -153,6 +154,7 @@ void TSQLiteDatabase::RegisterFunctions()
     sqlite3_create_function(db_, "RANDOM", 1, SQLITE_UTF8, &random_, RandomFunction, nullptr, nullptr);
     RegisterGbkLike(db_);
     RegisterPinyinInitials(db_);
+    RegisterPinyinSyllables(db_);
     RegisterEnglishGloss(db_);
 }
 

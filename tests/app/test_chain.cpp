@@ -1,6 +1,8 @@
 // The chain game against stores designed for each way a chain can go.
 #include "tests/app/app_fixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "app/chain_game.h"
@@ -9,6 +11,20 @@
 namespace {
 
 const char* const kChain = "SELECT id,tirsel FROM tirsel where tirsel like ? || '%' ORDER BY RANDOM(id) ";
+const char* const kTailReading =
+    "SELECT last_syllable(pingyin) FROM tirsel where tirsel like '%' || ? ORDER BY tirsel <> ? LIMIT 1";
+const char* const kSameReading = "SELECT id,tirsel FROM tirsel where first_syllable(pingyin) = ? ORDER BY RANDOM(id)";
+const char* const kSameSound =
+    "SELECT id,tirsel FROM tirsel where toneless(first_syllable(pingyin)) = ? ORDER BY RANDOM(id)";
+
+// The steps' own statements, without those that look for a link by sound.
+std::vector<std::string> Steps(const AppFixture& app)
+{
+    std::vector<std::string> steps;
+    std::copy_if(app.statements.begin(), app.statements.end(), std::back_inserter(steps),
+                 [](const std::string& sql) { return sql == kChain; });
+    return steps;
+}
 
 // A ring of characters, two idioms from each to the next: every tail has rivals
 // and no chain ever ends. 马 starts idioms too, so a step on the wrong character shows.
@@ -126,12 +142,13 @@ TEST_CASE("a rich tail: the chain grows to the limit")
     }
 }
 
-TEST_CASE("a seed whose tail begins nothing: one statement, an empty memo")
+TEST_CASE("a seed whose tail begins nothing and sounds like nothing stored: an empty memo")
 {
     AppFixture app(RingEntries());
     app.view.memo = G("旧的释义");
     app.logic->StartChain(G("一马当头"), "10");
-    CHECK(app.statements == std::vector<std::string>{kChain});
+    // no stored idiom ends in 头 either, so its sound is unknown
+    CHECK(app.statements == std::vector<std::string>{kChain, kTailReading});
     CHECK(app.view.memo.empty());
     CHECK(U(app.view.caption) == "成语接龙: 一马当头");
     CHECK(app.logic->Chain().ChainLength == 0);
@@ -146,7 +163,7 @@ TEST_CASE("dead ends")
     {
         AppFixture app({Entry("先发制人", "xian fa zhi ren"), Entry("马到成功", "ma dao cheng gong")});
         app.logic->StartChain(G("一马当先"), "10");
-        CHECK(app.statements == std::vector<std::string>(2, kChain));
+        CHECK(app.statements == std::vector<std::string>{kChain, kChain, kTailReading, kSameReading});
         CHECK(U(app.view.memo) == "先发制人");
         CHECK(app.logic->Chain().ChainLength == 1);
         CHECK(app.logic->Chain().Attempts == 2);
@@ -160,7 +177,7 @@ TEST_CASE("dead ends")
         AppFixture app(rivals);
         app.logic->StartChain(G("一马当先"), "2");
         // drawn, dead end, drawn again: the limit is reached with one idiom shown
-        CHECK(app.statements == std::vector<std::string>(3, kChain));
+        CHECK(Steps(app) == std::vector<std::string>(3, kChain));
         const auto chain = ChainOf(app.view);
         REQUIRE(chain.size() == 1);
         CHECK((chain[0] == "先发制人" || chain[0] == "先声夺人"));
@@ -177,7 +194,7 @@ TEST_CASE("dead ends")
             CAPTURE(limit);
             AppFixture app(rivals);
             app.logic->StartChain(G("一马当先"), std::to_string(limit));
-            CHECK(app.statements.size() == static_cast<size_t>(limit + 10));
+            CHECK(Steps(app).size() == static_cast<size_t>(limit + 10));
             CHECK(app.logic->Chain().Attempts == limit + 10);
             CHECK(app.logic->Chain().ChainLength == (limit + 11) / 2);
             CHECK(ChainOf(app.view).size() == static_cast<size_t>((limit + 10) % 2));
@@ -193,14 +210,57 @@ TEST_CASE("dead ends")
             CAPTURE(seed);
             AppFixture app(mixed, seed);
             app.logic->StartChain(G("先"), "10");
-            CHECK(app.statements.size() <= 20);
-            CHECK(app.logic->Chain().Attempts == static_cast<int32_t>(app.statements.size()));
+            CHECK(Steps(app).size() <= 20);
+            CHECK(app.logic->Chain().Attempts == static_cast<int32_t>(Steps(app).size()));
             const auto chain = ChainOf(app.view);
             CHECK(chain.size() <= 10);
             CHECK_FALSE(chain.empty());
             CheckLinked(chain, "先");
             CHECK(app.view.memo.find('\r') == std::string::npos);
         }
+    }
+}
+
+TEST_CASE("where no idiom starts with the tail, one that sounds like it goes on")
+{
+    // Nothing starts with 人 (rén); 仁 has its reading, 忍 only its syllable.
+    IdiomEntries entries = {Entry("先发制人", "xiān fā zhì rén"), Entry("仁至义尽", "rén zhì yì jìn"),
+                            Entry("忍辱负重", "rěn rǔ fù zhòng")};
+    SUBCASE("the same reading first")
+    {
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            AppFixture app(entries, seed);
+            app.logic->StartChain(G("一马当先"), "2");
+            CHECK(U(app.view.memo) == "先发制人 --> 仁至义尽");
+            CHECK(app.statements == std::vector<std::string>{kChain, kChain, kTailReading, kSameReading});
+            CHECK(app.logic->Chain().Attempts == 2);
+            CHECK(app.logic->Chain().LastMatchCount == 1);
+        }
+    }
+    SUBCASE("then the same syllable in another tone")
+    {
+        entries.erase(entries.begin() + 1);
+        AppFixture app(entries);
+        app.logic->StartChain(G("一马当先"), "3");
+        CHECK(U(app.view.memo) == "先发制人 --> 忍辱负重");
+        CHECK(app.statements ==
+              std::vector<std::string>{kChain, kChain, kTailReading, kSameReading, kSameSound, kChain, kTailReading,
+                                       kSameReading, kSameSound});
+    }
+    SUBCASE("a character read two ways sounds as in the idiom it ends")
+    {
+        // 乐 is lè in 助人为乐 and yuè in 钟鼓之乐; nothing starts with 乐.
+        entries = {Entry("助人为乐", "zhù rén wéi lè"), Entry("钟鼓之乐", "zhōng gǔ zhī yuè"),
+                   Entry("勒甲乙丙", "lè jiǎ yǐ bǐng"), Entry("月甲乙丙", "yuè jiǎ yǐ bǐng"),
+                   Entry("柄甲乙丁", "bǐng jiǎ yǐ dīng")};
+        AppFixture app(entries);
+        app.logic->StartChain(G("助人为乐"), "1");
+        CHECK(U(app.view.memo) == "勒甲乙丙");
+        app.logic->StartChain(G("钟鼓之乐"), "1");
+        CHECK(U(app.view.memo) == "月甲乙丙");
+        // a seed that is no idiom sounds as a stored idiom ending in the same character
+        app.logic->StartChain(G("甲乙之丙"), "1");
+        CHECK(U(app.view.memo) == "柄甲乙丁");
     }
 }
 

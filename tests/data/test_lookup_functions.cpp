@@ -1,4 +1,5 @@
-// The two functions every connection carries for the initials and English lookups.
+// The functions every connection carries for the initials and English lookups
+// and for the chain game's links by sound.
 #include <doctest/doctest.h>
 
 #include <string>
@@ -7,12 +8,14 @@
 #include "data/gbk.h"
 #include "data/gob.h"
 #include "data/pinyin_initials.h"
+#include "data/pinyin_syllables.h"
 #include "data/sqlite_table3.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 std::string G(const char* utf8) { return Utf8ToGbk(utf8).value(); }
+std::string U(std::string_view gbk) { return GbkToUtf8(std::string(gbk)); }
 
 // The value of one expression on a fresh connection; "NULL" for NULL.
 std::string Select(const std::string& expression, const TBindings& bindings)
@@ -64,7 +67,23 @@ TEST_CASE("the English line of the further material")
     CHECK(EnglishGloss(G("见【英文】x\n【英文】lead")) == "lead");
 }
 
-TEST_CASE("both functions are there on every connection, NULL in, NULL out")
+TEST_CASE("the first and last syllables of a reading, with and without tones")
+{
+    const std::string reading = G("bù rù hǔ xué，yān dé hǔ zǐ");
+    CHECK(U(FirstSyllable(reading)) == "bù");
+    CHECK(U(LastSyllable(reading)) == "zǐ");
+    CHECK(U(LastSyllable(G("Lǜ"))) == "Lǜ");
+    CHECK(TonelessSyllable(G("Lǜ")) == "lv");
+    CHECK(TonelessSyllable(G("ǎi")) == "ai");
+    CHECK(LastSyllable("yi1 ma3") == "ma");
+    CHECK(FirstSyllable(G("一马当先")).empty());
+    CHECK(LastSyllable("").empty());
+    // 乼 is 81 74: the t of its trail byte is no syllable of its own
+    CHECK(LastSyllable(G("mǎ 乼")) == G("mǎ"));
+    CHECK(FirstSyllable(G("乼 mǎ")) == G("mǎ"));
+}
+
+TEST_CASE("the functions are there on every connection, NULL in, NULL out")
 {
     CHECK(Select("pinyin_initials(?)", {TBindValue::String(G("yī mǎ dāng xiān"))}) == "ymdx");
     CHECK(Select("pinyin_initials(null)", {}) == "NULL");
@@ -73,4 +92,7 @@ TEST_CASE("both functions are there on every connection, NULL in, NULL out")
     CHECK(Select("english_gloss(?)", {TBindValue::String("lead")}) == "NULL");
     CHECK(Select("english_gloss(null)", {}) == "NULL");
     CHECK(Select("english_gloss(x'a1bed3a2cec4a1bf4c656164')", {}) == "Lead");  // a blob is read as its bytes
+    CHECK(Select("toneless(first_syllable(?))", {TBindValue::String(G("ǒu duàn sī lián"))}) == "ou");
+    CHECK(Select("last_syllable(?)", {TBindValue::String(G("ǒu duàn sī lián"))}) == G("lián"));
+    CHECK(Select("first_syllable(null) || toneless(null) || last_syllable(null)", {}) == "NULL");
 }
