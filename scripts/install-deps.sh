@@ -29,7 +29,6 @@ want_file /usr/include/doctest/doctest.h doctest-dev
 want_file /usr/include/stb/stb_image.h libstb-dev
 want_file /usr/include/nlohmann/json.hpp nlohmann-json3-dev
 want_file /usr/share/fonts/truetype/wqy/wqy-microhei.ttc fonts-wqy-microhei
-want_file /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc fonts-wqy-zenhei
 # Node.js may come from another repository that bundles npm; Debian's npm
 # package would conflict with it, so ask for them only when both are missing.
 if ! have_cmd npm; then

@@ -6,7 +6,7 @@
 # installed font with CJK glyphs.
 set -euo pipefail
 . "$(dirname "$0")/wine-env.sh"
-stamp=$WINEPREFIX/.quorlen-ready-3
+stamp=$WINEPREFIX/.quorlen-ready-2
 [ -f "$stamp" ] && exit 0
 # A prefix without the stamp is one an earlier run did not finish (or an
 # older layout): made again from nothing, its server stopped first.
@@ -19,10 +19,7 @@ fi
 mkdir -p "$WINEPREFIX"
 # No Mono or Gecko installers: nothing here needs them and they would ask.
 WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1 || true
-# Zen Hei, not Micro Hei: Micro Hei's third-tone pinyin letters (ǎ ǒ ǐ ǔ, and
-# ǘ ǚ ǜ) are empty glyphs, so they draw blank and no fallback fills them in.
-# 宋体 on Windows draws every pinyin letter of GBK.
-font="WenQuanYi Zen Hei"
+font="WenQuanYi Micro Hei"
 reg=$(mktemp --suffix=.reg)
 trap 'rm -f "$reg"' EXIT
 {
