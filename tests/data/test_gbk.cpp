@@ -35,3 +35,18 @@ TEST_CASE("a character GBK lacks is refused, not swapped for a look-alike")
     CHECK_FALSE(Utf8ToGbk("caf\xC3\xA4 \xE1\xBA\xA1").has_value());  // ä and ạ
     CHECK(Utf8ToGbk("\xC3\xA0") == std::string("\xA8\xA4"));  // à is in GBK (pinyin tone letters)
 }
+
+TEST_CASE("the pinyin letters of row A8, every tone, both ways")
+{
+    // A8A1 to A8BA: ā á ǎ à ē é ě è ī í ǐ ì ō ó ǒ ò ū ú ǔ ù ǖ ǘ ǚ ǜ ü ê
+    const std::u16string letters = u"\u0101\u00E1\u01CE\u00E0\u0113\u00E9\u011B\u00E8\u012B\u00ED\u01D0\u00EC"
+                                   u"\u014D\u00F3\u01D2\u00F2\u016B\u00FA\u01D4\u00F9\u01D6\u01D8\u01DA\u01DC"
+                                   u"\u00FC\u00EA";
+    std::string gbk;
+    for (unsigned char trail = 0xA1; trail <= 0xBA; ++trail) {
+        gbk += '\xA8';
+        gbk += static_cast<char>(trail);
+    }
+    CHECK(GbkToUtf16(gbk) == letters);
+    CHECK(Utf16ToGbk(letters) == gbk);
+}

@@ -138,6 +138,24 @@ TEST_CASE("captions, texts, fonts and colours as designed")
     CHECK(glyphs[1] != 0xFFFF);
 }
 
+TEST_CASE("pinyin of every tone reaches the memo as its own code points")
+{
+    TWindowFixture f({Idiom("手舞足蹈", "shǒu wǔ zú dǎo", "高兴得跳起舞来。"),
+                      Idiom("绿草如茵", "lǜ cǎo rú yīn", "绿草茂密，像铺了一层褥子。"),
+                      Idiom("起死回生", "qǐ sǐ huí shēng", "把快要死的人救活。")});
+    TForm1& form = *f.form;
+    HWND memo = form.FlatMemo1->Handle();
+    std::wstring shown;
+    for (int row = 0; row < f.GridRows(); ++row) {
+        f.ClickRow(row);
+        wchar_t text[1024] = L"";
+        SendMessageW(memo, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+        shown += text;
+    }
+    for (wchar_t letter : {0x01CE, 0x01D2, 0x01D0, 0x01D4, 0x01DC})  // ǎ ǒ ǐ ǔ ǜ
+        CHECK_MESSAGE(shown.find(letter) != std::wstring::npos, static_cast<int>(letter));
+}
+
 TEST_CASE("the drop-down lists: entries, first choices, closed and dropped heights")
 {
     TWindowFixture f;
