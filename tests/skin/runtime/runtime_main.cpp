@@ -4,6 +4,7 @@
 #include <doctest/doctest.h>
 
 #include "tests/skin/runtime/runtime_fixture.h"
+#include "ui/skin/painters/skinner_gdi.h"
 
 std::map<HWND, TWindowLog>& WindowLogs()
 {
@@ -17,24 +18,6 @@ std::map<HWND, bool>& PassSysCommands()
 {
     static std::map<HWND, bool> pass;
     return pass;
-}
-
-void RegisterTestClass(const wchar_t* name)
-{
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExW(instance, name, &existing))
-        return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = TestWindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = name;
-    RegisterClassExW(&wc);
 }
 
 } // namespace
@@ -86,7 +69,7 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT msg, WPARAM wp, LPARAM lp)
 HWND TestOwner()
 {
     static HWND owner = [] {
-        RegisterTestClass(L"QuorlenSkinTestOwner");
+        EnsureWindowClass(L"QuorlenSkinTestOwner", TestWindowProc, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
         return CreateWindowExW(0, L"QuorlenSkinTestOwner", L"owner", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
     }();
@@ -95,7 +78,7 @@ HWND TestOwner()
 
 HWND CreateTestWindow(const TWindowSpec& shape)
 {
-    RegisterTestClass(shape.ClassName);
+    EnsureWindowClass(shape.ClassName, TestWindowProc, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     RECT r{0, 0, shape.ClientWidth, shape.ClientHeight};
     AdjustWindowRectEx(&r, shape.Style, FALSE, shape.ExStyle);
     HWND parent = shape.Parent ? shape.Parent : (shape.Owned ? TestOwner() : nullptr);

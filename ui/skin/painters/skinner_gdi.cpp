@@ -119,7 +119,7 @@ void DrawSkinCellCentred(TDibCanvas& work, const TSkinImage& image, int cells, i
     work.Draw(piece, x, y, transparent);
 }
 
-void EnsureWindowClass(const wchar_t* name, WNDPROC proc, UINT style)
+void EnsureWindowClass(const wchar_t* name, WNDPROC proc, UINT style, HBRUSH background)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW existing{};
@@ -132,6 +132,7 @@ void EnsureWindowClass(const wchar_t* name, WNDPROC proc, UINT style)
     wc.lpfnWndProc = proc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hbrBackground = background;
     wc.lpszClassName = name;
     RegisterClassExW(&wc);
 }

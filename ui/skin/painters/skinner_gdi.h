@@ -22,7 +22,7 @@ void PaintParentBackground(HWND control, HDC dc);
 void TrackMouseLeave(HWND window);
 // Registers a window class of this module with the arrow cursor, once: a
 // later call finds it made.
-void EnsureWindowClass(const wchar_t* name, WNDPROC proc, UINT style);
+void EnsureWindowClass(const wchar_t* name, WNDPROC proc, UINT style, HBRUSH background = nullptr);
 // The same for an area r of a window's client (a control without a window
 // of its own); dc's origin is r's top-left corner.
 void PaintWindowArea(HWND window, HDC dc, const RECT& r);
